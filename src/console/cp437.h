@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace zq {
+
+// The Unicode character that shows a code page 437 code; 0 shows as a blank.
+char32_t cp437ToUnicode(std::uint8_t code);
+
+// The code page 437 code of a typed character, if the code page has it.
+std::optional<std::uint8_t> unicodeToCp437(char32_t character);
+
+}  // namespace zq

@@ -1,0 +1,328 @@
+#include "console/curses_terminal.h"
+
+#include <poll.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "console/colour_mapping.h"
+#include "console/cp437.h"
+#include "console/curses_keys.h"
+#include "console/exit_signals.h"
+
+namespace zq {
+
+namespace {
+
+// Long enough for a terminal's key sequence to arrive whole, short enough that Escape alone
+// answers at once.
+constexpr int ESCAPE_DELAY_MS = 25;
+// Blinking cells show and hide about twice a second, as on the PC.
+constexpr auto BLINK_HALF_PERIOD = std::chrono::milliseconds(267);
+
+timespec toTimespec(TimePoint time) {
+  const auto sinceEpoch = time.time_since_epoch();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+  const auto nanoseconds =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds);
+  return {static_cast<time_t>(seconds.count()), static_cast<long>(nanoseconds.count())};
+}
+
+int millisecondsUntil(std::optional<TimePoint> until) {
+  if (!until) {
+    return -1;
+  }
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
+  return left.count() < 0 ? 0 : static_cast<int>(left.count());
+}
+
+std::string utf8(char32_t character) {
+  std::string text;
+  const auto c = static_cast<std::uint32_t>(character);
+  if (c < 0x80) {
+    text.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    text.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    text.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  return text;
+}
+
+void emit(const char* capability) {
+  if (capability != nullptr && capability != reinterpret_cast<const char*>(-1)) {
+    putp(capability);
+  }
+}
+
+}  // namespace
+
+std::string terminalProblem() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    return "the quiz needs a terminal on standard input and output";
+  }
+  const char* name = std::getenv("TERM");
+  if (name == nullptr || *name == '\0') {
+    return "TERM is not set, so the terminal's type is unknown";
+  }
+  int status = 0;
+  if (setupterm(name, STDOUT_FILENO, &status) != OK) {
+    return std::string("the terminal type '") + name + "' is not known here";
+  }
+  del_curterm(cur_term);
+  return {};
+}
+
+CursesTerminal::CursesTerminal() {
+  screen_ = newterm(nullptr, stdout, stdin);
+  set_term(screen_);
+  setTerminalModes();
+  if (has_colors()) {
+    start_color();
+    colours_ = COLORS;
+  }
+}
+
+CursesTerminal::~CursesTerminal() {
+  restore();
+}
+
+void CursesTerminal::setTerminalModes() {
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  set_escdelay(ESCAPE_DELAY_MS);
+  curs_set(0);
+  // Ctrl-S, Ctrl-Q, Ctrl-V, Ctrl-O and Ctrl-\ are keys of the quiz, not of the line discipline.
+  // Ctrl-C and Ctrl-Z keep their signals.
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+    modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  }
+  def_prog_mode();
+}
+
+void CursesTerminal::show(const ScreenGrid& grid, RowSet changed) {
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    if (changed.test(static_cast<std::size_t>(row - 1))) {
+      shown_.row(row) = grid.row(row);
+      drawRow(row);
+    }
+  }
+  refresh();
+  refreshBlink();
+}
+
+bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
+  for (;;) {
+    readInput();
+    if (!keys_.empty()) {
+      return true;
+    }
+    leaveOnExitSignal();
+    const TimePoint now = Clock::now();
+    if (deadline && now >= *deadline) {
+      return false;
+    }
+    if (blinking_ && now >= nextBlink_) {
+      blinkHidden_ = !blinkHidden_;
+      nextBlink_ = now + BLINK_HALF_PERIOD;
+      repaint();
+      continue;
+    }
+    std::optional<TimePoint> wake = deadline;
+    if (blinking_ && (!wake || nextBlink_ < *wake)) {
+      wake = nextBlink_;
+    }
+    waitForInput(wake);
+  }
+}
+
+std::optional<Key> CursesTerminal::takeKey() {
+  if (keys_.empty()) {
+    readInput();
+  }
+  if (keys_.empty()) {
+    return std::nullopt;
+  }
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void CursesTerminal::startTone(int /*hertz*/, Clock::duration /*length*/) {
+  beep();
+}
+
+void CursesTerminal::beep() {
+  ::beep();
+}
+
+void CursesTerminal::sleepUntil(TimePoint time) {
+  const timespec until = toTimespec(time);
+  for (;;) {
+    leaveOnExitSignal();
+    if (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == 0) {
+      return;
+    }
+  }
+}
+
+int CursesTerminal::hundredthsSinceMidnight() {
+  timespec realTime{};
+  clock_gettime(CLOCK_REALTIME, &realTime);
+  tm local{};
+  localtime_r(&realTime.tv_sec, &local);
+  const int seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+  return seconds * 100 + static_cast<int>(realTime.tv_nsec / 10'000'000);
+}
+
+void CursesTerminal::readInput() {
+  std::vector<CursesInput> inputs;
+  wint_t value = 0;
+  for (int status = wget_wch(stdscr, &value); status != ERR; status = wget_wch(stdscr, &value)) {
+    if (status == KEY_CODE_YES && value == KEY_RESIZE) {
+      repaint();
+      continue;
+    }
+    inputs.push_back({status == KEY_CODE_YES, static_cast<std::uint32_t>(value)});
+  }
+  for (const Key key : decodeKeys(inputs)) {
+    keys_.push_back(key);
+  }
+}
+
+void CursesTerminal::waitForInput(std::optional<TimePoint> until) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  // A signal (an exit signal or a resize) ends the wait early; the caller looks again.
+  poll(&input, 1, millisecondsUntil(until));
+}
+
+void CursesTerminal::repaint() {
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    drawRow(row);
+  }
+  refresh();
+}
+
+void CursesTerminal::drawRow(int row) {
+  for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+    const Cell& cell = shown_.at(row, column);
+    const std::uint8_t code = blinkHidden_ && blinksVisibly(cell) ? ' ' : cell.code;
+    const std::array<wchar_t, 2> glyph = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
+    cchar_t character{};
+    setcchar(&character, glyph.data(), attributesFor(cell), pairFor(cell), nullptr);
+    mvadd_wch(row - 1, column - 1, &character);
+  }
+}
+
+void CursesTerminal::refreshBlink() {
+  const bool wasBlinking = blinking_;
+  blinking_ = hasVisibleBlink();
+  if (blinking_ && !wasBlinking) {
+    blinkHidden_ = false;
+    nextBlink_ = Clock::now() + BLINK_HALF_PERIOD;
+  }
+}
+
+bool CursesTerminal::hasVisibleBlink() const {
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    for (const Cell& cell : shown_.row(row)) {
+      if (blinksVisibly(cell)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+short CursesTerminal::pairFor(const Cell& cell) {
+  if (colours_ < 8) {
+    return 0;
+  }
+  short& pair = pairs_[cell.foreground * 8U + cell.background];
+  if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+    pair = nextPair_++;
+    init_pair(pair, terminalColour(cell.foreground, colours_).index,
+              terminalColour(cell.background, colours_).index);
+  }
+  return pair;
+}
+
+attr_t CursesTerminal::attributesFor(const Cell& cell) const {
+  if (colours_ < 8) {
+    // Without colours, the highlight bar still shows as reverse video.
+    return cell.background != 0 ? A_REVERSE : A_NORMAL;
+  }
+  return terminalColour(cell.foreground, colours_).bold ? A_BOLD : A_NORMAL;
+}
+
+void CursesTerminal::leaveOnExitSignal() {
+  if (const int signal = pendingExitSignal(); signal != 0) {
+    restore();
+    std::exit(128 + signal);
+  }
+}
+
+void CursesTerminal::restore() {
+  if (restored_) {
+    return;
+  }
+  restored_ = true;
+  curs_set(1);
+  endwin();
+  // Terminals with an alternate screen drop it with curses mode: show the last screen again.
+  printLastScreen();
+  delscreen(screen_);
+}
+
+void CursesTerminal::printLastScreen() const {
+  int lastRow = SCREEN_ROWS;
+  while (lastRow > 0 &&
+         std::all_of(shown_.row(lastRow).begin(), shown_.row(lastRow).end(), [](const Cell& cell) {
+           return (cell.code == ' ' || cell.code == 0) && cell.background == 0;
+         })) {
+    --lastRow;
+  }
+  std::fputs("\r", stdout);
+  for (int row = 1; row <= lastRow; ++row) {
+    const Cell* previous = nullptr;
+    for (const Cell& cell : shown_.row(row)) {
+      if (colours_ >= 8 && (previous == nullptr || previous->foreground != cell.foreground ||
+                            previous->background != cell.background)) {
+        emit(exit_attribute_mode);
+        const TerminalColour foreground = terminalColour(cell.foreground, colours_);
+        if (foreground.bold) {
+          emit(enter_bold_mode);
+        }
+        emit(tiparm(set_a_foreground, foreground.index));
+        emit(tiparm(set_a_background, terminalColour(cell.background, colours_).index));
+      }
+      previous = &cell;
+      std::fputs(utf8(cp437ToUnicode(cell.code)).c_str(), stdout);
+    }
+    emit(exit_attribute_mode);
+    std::fputs("\n", stdout);
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace zq

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <curses.h>
+
+#include <array>
+#include <deque>
+#include <string>
+
+#include "console/terminal.h"
+
+namespace zq {
+
+// Why the quiz cannot run on this standard input and output, or empty text when it can.
+std::string terminalProblem();
+
+// The real terminal, through ncursesw: the grid at the top-left in CP437 glyphs and the PC's
+// colours, blinking done here, keys decoded into the PC's keys, the bell for tones. Restores
+// the terminal when destroyed or when an exit signal arrives, leaving the last screen visible.
+class CursesTerminal final : public Terminal {
+ public:
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void show(const ScreenGrid& grid, RowSet changed) override;
+  bool waitForKey(std::optional<TimePoint> deadline) override;
+  std::optional<Key> takeKey() override;
+  void startTone(int hertz, Clock::duration length) override;
+  void beep() override;
+  TimePoint now() override { return Clock::now(); }
+  void sleepUntil(TimePoint time) override;
+  int hundredthsSinceMidnight() override;
+
+ private:
+  void setTerminalModes();
+  void readInput();
+  void waitForInput(std::optional<TimePoint> until);
+  void repaint();
+  void drawRow(int row);
+  void refreshBlink();
+  bool hasVisibleBlink() const;
+  short pairFor(const Cell& cell);
+  attr_t attributesFor(const Cell& cell) const;
+  void leaveOnExitSignal();
+  void restore();
+  void printLastScreen() const;
+
+  SCREEN* screen_ = nullptr;
+  int colours_ = 0;
+  std::array<short, 128> pairs_{};
+  short nextPair_ = 1;
+  ScreenGrid shown_;
+  std::deque<Key> keys_;
+  bool blinkHidden_ = false;
+  bool blinking_ = false;
+  TimePoint nextBlink_{};
+  bool restored_ = false;
+};
+
+}  // namespace zq

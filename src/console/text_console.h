@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/screen_grid.h"
+#include "console/terminal.h"
+
+namespace zq {
+
+// The one console of the run: a 25x80 colour text screen with exact cursor rules, the key
+// queue, the tone, the time of day and the 24-bit random generator. Every operation that
+// changes the screen hands the changed rows to the terminal before it returns.
+class TextConsole {
+ public:
+  explicit TextConsole(Terminal& terminal) : terminal_(terminal) {}
+  TextConsole(const TextConsole&) = delete;
+  TextConsole& operator=(const TextConsole&) = delete;
+
+  void selectTextMode();
+  void clearScreen();
+  void setColour(int foreground);
+  void setColour(int foreground, int background);
+  void moveCursor(int row, int column);
+  void writeText(std::string_view text);
+  void writeLine(std::string_view text);
+  void writeNumber(int number);
+  static std::string numberText(int number);
+
+  std::string readKey();
+  std::string pollKey();
+  // Sleeps until a key is queued, without taking it.
+  void waitForKey();
+
+  void playTone(int hertz, float ticks);
+  float clockSeconds();
+  void seedRandom(double seed);
+  float nextRandom();
+
+  TimePoint now() { return terminal_.now(); }
+  // Sleeps until the time; keys typed meanwhile stay queued.
+  void waitUntil(TimePoint time) { terminal_.sleepUntil(time); }
+
+  const ScreenGrid& screen() const { return grid_; }
+  int cursorRow() const { return row_; }
+  int cursorColumn() const { return column_; }
+  int foregroundNumber() const { return foreground_; }
+  int backgroundNumber() const { return background_; }
+  std::uint32_t randomState() const { return randomState_; }
+
+ private:
+  Cell blankCell() const;
+  void put(int row, int column, Cell cell);
+  void blankRows(int first, int last);
+  void putCharacter(std::uint8_t code);
+  void putCode(std::uint8_t code);
+  void lineEnd();
+  void scrollTextWindow();
+  void waitForTone();
+  void present();
+
+  Terminal& terminal_;
+  ScreenGrid grid_;
+  RowSet changedRows_;
+  int row_ = 1;
+  int column_ = 1;
+  int foreground_ = 7;
+  int background_ = 0;
+  std::uint32_t randomState_ = 327680;
+  TimePoint toneEnds_{};
+};
+
+}  // namespace zq

@@ -1,0 +1,23 @@
+#include <clocale>
+#include <cstdio>
+
+#include "console/curses_terminal.h"
+#include "console/exit_signals.h"
+#include "console/text_console.h"
+#include "flow/quiz_state.h"
+#include "flow/start_up.h"
+
+int main() {
+  std::setlocale(LC_ALL, "");
+  if (const std::string problem = zq::terminalProblem(); !problem.empty()) {
+    std::fprintf(stderr, "zephrolanic-quiz: %s\n", problem.c_str());
+    return 1;
+  }
+  // Before the terminal is set up, so that ncurses leaves these signals to us.
+  zq::catchExitSignals();
+  zq::CursesTerminal terminal;
+  zq::TextConsole console(terminal);
+  zq::QuizState state;
+  zq::runQuiz(console, state);
+  return 0;
+}

@@ -1,0 +1,34 @@
+#include "console/cp437.h"
+
+#include <gtest/gtest.h>
+
+namespace zq {
+namespace {
+
+TEST(Cp437, ShowsTheGlyphsTheQuizWrites) {
+  struct Case {
+    std::uint8_t code;
+    char32_t glyph;
+  };
+  for (const Case c :
+       {Case{0, U' '},    {' ', U' '},      {'A', U'A'},      {'~', U'~'},      {8, U'\u25D8'},
+        {17, U'\u25C4'},  {24, U'\u2191'},  {25, U'\u2193'},  {27, U'\u2190'},  {127, U'\u2302'},
+        {128, U'\u00C7'}, {179, U'\u2502'}, {191, U'\u2510'}, {192, U'\u2514'}, {196, U'\u2500'},
+        {217, U'\u2518'}, {218, U'\u250C'}, {224, U'\u03B1'}, {254, U'\u25A0'}, {255, U'\u00A0'}}) {
+    EXPECT_EQ(cp437ToUnicode(c.code), c.glyph) << "code " << int{c.code};
+  }
+}
+
+TEST(Cp437, TypedCharactersFindTheirCodeAndOnlyThose) {
+  for (int code = 128; code <= 255; ++code) {
+    const auto back = unicodeToCp437(cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    ASSERT_TRUE(back.has_value()) << "code " << code;
+    EXPECT_EQ(*back, code);
+  }
+  EXPECT_EQ(unicodeToCp437(U'q'), 'q');
+  EXPECT_FALSE(unicodeToCp437(U'\u20AC').has_value());  // the euro sign is not in the code page
+  EXPECT_FALSE(unicodeToCp437(U'\u4E2D').has_value());
+}
+
+}  // namespace
+}  // namespace zq

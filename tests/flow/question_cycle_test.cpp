@@ -1,0 +1,56 @@
+#include "flow/question_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include "flow/start_up.h"
+#include "support/scripted_terminal.h"
+
+namespace zq {
+namespace {
+
+using testing::rowText;
+using testing::ScriptedConsole;
+
+TEST(QuestionGate, QuitsOnEitherXAndLeavesTheScreen) {
+  for (const char* quit : {"X", "x"}) {
+    ScriptedConsole screen;
+    QuizState state;
+    screen.console.writeText("the explanation");
+    screen.terminal.type(quit);
+    EXPECT_EQ(nextQuestionGate(screen.console, state), GateResult::quit);
+    EXPECT_EQ(state.lastKey, quit);
+    EXPECT_EQ(rowText(screen.screen(), 1), "the explanation");
+  }
+}
+
+TEST(QuestionGate, AnyOtherKeyClearsTheScreenAndGoesOn) {
+  for (const Key key : {characterKey('y'), characterKey(27), characterKey(13), characterKey(' '),
+                        extendedKey(scan::DOWN), characterKey(0xD8)}) {
+    ScriptedConsole screen;
+    QuizState state;
+    screen.console.writeText("the explanation");
+    screen.terminal.queue(key);
+    EXPECT_EQ(nextQuestionGate(screen.console, state), GateResult::goOn);
+    EXPECT_EQ(state.lastKey, std::string(1, static_cast<char>(key.character)));
+    EXPECT_EQ(rowText(screen.screen(), 1), "");
+    EXPECT_EQ(screen.console.cursorRow(), 1);
+    EXPECT_EQ(screen.console.cursorColumn(), 1);
+  }
+}
+
+TEST(StartUp, SeedsFromTheTimeOfDaySoEqualClocksGiveEqualRuns) {
+  auto stateAfterStart = [](int hundredths) {
+    ScriptedConsole screen;
+    QuizState state;
+    screen.terminal.setTimeOfDay(hundredths);
+    screen.terminal.type("X");
+    runQuiz(screen.console, state);
+    return std::pair{screen.console.randomState(), state.screenColour};
+  };
+  EXPECT_EQ(stateAfterStart(4'529'678), stateAfterStart(4'529'678));
+  // The seed keeps only the upper bits of the time, so a second's difference shows.
+  EXPECT_NE(stateAfterStart(4'529'678).first, stateAfterStart(4'529'778).first);
+}
+
+}  // namespace
+}  // namespace zq

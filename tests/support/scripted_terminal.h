@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/terminal.h"
+#include "console/text_console.h"
+
+namespace zq::testing {
+
+// Thrown when the game waits for a key the script does not have: the test fails instead of
+// hanging.
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("the game waited for a key the script does not have") {}
+};
+
+struct ToneRecord {
+  int hertz;
+  Clock::duration length;
+  TimePoint startedAt;
+};
+
+// A terminal for tests: scripted keys, a virtual clock that only moves when the game sleeps,
+// and a record of what was shown and sounded.
+class ScriptedTerminal final : public Terminal {
+ public:
+  void queue(Key key) { keys_.push_back(key); }
+  void queue(std::initializer_list<Key> keys) { keys_.insert(keys_.end(), keys); }
+  // Queues one character key for every byte of the text.
+  void type(std::string_view text);
+  std::size_t keysLeft() const { return keys_.size(); }
+
+  void show(const ScreenGrid& grid, RowSet changed) override;
+  bool waitForKey(std::optional<TimePoint> deadline) override;
+  std::optional<Key> takeKey() override;
+  void startTone(int hertz, Clock::duration length) override;
+  void beep() override { ++beeps_; }
+  TimePoint now() override { return now_; }
+  void sleepUntil(TimePoint time) override;
+  int hundredthsSinceMidnight() override { return hundredthsOfDay_; }
+
+  void setTimeOfDay(int hundredths) { hundredthsOfDay_ = hundredths; }
+  // Moves the virtual clock as if the player took this long over the next key.
+  void advance(Clock::duration by) { now_ += by; }
+
+  const ScreenGrid& shown() const { return shown_; }
+  int showCalls() const { return showCalls_; }
+  const std::vector<ToneRecord>& tones() const { return tones_; }
+  int beeps() const { return beeps_; }
+
+ private:
+  std::deque<Key> keys_;
+  TimePoint now_{};
+  int hundredthsOfDay_ = 0;
+  ScreenGrid shown_;
+  int showCalls_ = 0;
+  std::vector<ToneRecord> tones_;
+  int beeps_ = 0;
+};
+
+// The text of a row's cells from `column` on, `length` characters long.
+std::string textAt(const ScreenGrid& grid, int row, int column, int length);
+// The whole row as text, trailing blanks removed.
+std::string rowText(const ScreenGrid& grid, int row);
+
+// A console over a scripted terminal, the pair every screen test needs.
+struct ScriptedConsole {
+  ScriptedTerminal terminal;
+  TextConsole console{terminal};
+  const ScreenGrid& screen() const { return console.screen(); }
+};
+
+}  // namespace zq::testing
