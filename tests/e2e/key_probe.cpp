@@ -1,0 +1,32 @@
+// Shows every key the real terminal delivers, as the hexadecimal codes of its key text, one
+// line per key; Ctrl-D ends it. The end-to-end tests read it to check key decoding.
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "console/curses_terminal.h"
+#include "console/exit_signals.h"
+#include "console/text_console.h"
+
+int main() {
+  std::setlocale(LC_ALL, "");
+  zq::catchExitSignals();
+  zq::CursesTerminal terminal;
+  zq::TextConsole console(terminal);
+  console.clearScreen();
+  console.writeLine("ready");
+  for (;;) {
+    console.waitForKey();
+    const std::string key = console.pollKey();
+    if (key == "\x04") {
+      return 0;
+    }
+    std::string line;
+    for (const char c : key) {
+      std::array<char, 4> hex{};
+      std::snprintf(hex.data(), hex.size(), "%02X ", static_cast<unsigned char>(c));
+      line += hex.data();
+    }
+    console.writeLine(line);
+  }
+}

@@ -1,0 +1,198 @@
+#include "e2e/pty_session.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace zq::e2e {
+
+namespace {
+
+constexpr int ROWS = 25;
+constexpr int COLUMNS = 80;
+
+int paletteIndex(const VTermColor& colour) {
+  if (VTERM_COLOR_IS_INDEXED(&colour)) {
+    return colour.indexed.idx;
+  }
+  return -1;  // the terminal's default colour
+}
+
+void writeBack(const char* bytes, std::size_t length, void* user) {
+  const int master = *static_cast<int*>(user);
+  while (length > 0) {
+    const ssize_t written = write(master, bytes, length);
+    if (written <= 0) {
+      return;
+    }
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace
+
+std::string utf8(char32_t character) {
+  std::string text;
+  const auto c = static_cast<std::uint32_t>(character);
+  if (c < 0x80) {
+    text.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    text.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    text.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  return text;
+}
+
+PtySession::PtySession(const std::string& program, std::vector<std::string> environment) {
+  winsize size{};
+  size.ws_row = ROWS;
+  size.ws_col = COLUMNS;
+  if (environment.empty()) {
+    environment = {"TERM=xterm-256color", "LANG=C.UTF-8"};
+  }
+  environment.push_back("PATH=/usr/bin:/bin");
+  child_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (child_ < 0) {
+    throw std::runtime_error("forkpty failed");
+  }
+  if (child_ == 0) {
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+      envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::string path = program;
+    std::array<char*, 2> argv = {path.data(), nullptr};
+    execve(path.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  vterm_ = vterm_new(ROWS, COLUMNS);
+  vterm_set_utf8(vterm_, 1);
+  vterm_output_set_callback(vterm_, writeBack, &master_);
+  screen_ = vterm_obtain_screen(vterm_);
+  static const VTermScreenCallbacks callbacks = [] {
+    VTermScreenCallbacks c{};
+    c.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
+      return onTermProp(prop, value, user);
+    };
+    return c;
+  }();
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+}
+
+PtySession::~PtySession() {
+  if (child_ > 0 && !closed_) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  close(master_);
+  vterm_free(vterm_);
+}
+
+int PtySession::onTermProp(int prop, void* value, void* user) {
+  auto* self = static_cast<PtySession*>(user);
+  const auto* v = static_cast<VTermValue*>(value);
+  if (prop == VTERM_PROP_CURSORVISIBLE) {
+    self->cursorVisible_ = v->boolean != 0;
+  } else if (prop == VTERM_PROP_ALTSCREEN) {
+    self->alternateScreen_ = v->boolean != 0;
+  }
+  return 1;
+}
+
+void PtySession::send(std::string_view bytes) { writeBack(bytes.data(), bytes.size(), &master_); }
+
+void PtySession::sendSignal(int signal) const { kill(child_, signal); }
+
+bool PtySession::readOnce(std::chrono::milliseconds wait) {
+  if (closed_) {
+    return false;
+  }
+  pollfd output{master_, POLLIN, 0};
+  if (poll(&output, 1, static_cast<int>(wait.count())) <= 0) {
+    return false;
+  }
+  std::array<char, 65536> buffer{};
+  const ssize_t got = read(master_, buffer.data(), buffer.size());
+  if (got <= 0) {
+    closed_ = got == 0 || errno != EINTR;
+    return false;
+  }
+  bytesRead_ += static_cast<std::uint64_t>(got);
+  vterm_input_write(vterm_, buffer.data(), static_cast<std::size_t>(got));
+  return true;
+}
+
+bool PtySession::waitFor(const std::function<bool()>& condition,
+                         std::chrono::milliseconds patience) {
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
+  while (!condition()) {
+    if (closed_ || std::chrono::steady_clock::now() >= giveUp) {
+      return condition();
+    }
+    readOnce(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+bool PtySession::waitForText(int row, std::string_view text, std::chrono::milliseconds patience) {
+  return waitFor([&] { return rowText(row).find(text) != std::string::npos; }, patience);
+}
+
+void PtySession::settle(std::chrono::milliseconds quiet) {
+  while (readOnce(quiet)) {
+  }
+}
+
+int PtySession::waitForExit() {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!closed_ && std::chrono::steady_clock::now() < giveUp) {
+    readOnce(std::chrono::milliseconds(50));
+  }
+  int status = 0;
+  if (!closed_) {
+    kill(child_, SIGKILL);
+  }
+  waitpid(child_, &status, 0);
+  closed_ = true;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string PtySession::rowText(int row) const {
+  std::string text;
+  for (int column = 1; column <= COLUMNS; ++column) {
+    const char32_t c = cell(row, column).character;
+    text += utf8(c == 0 ? U' ' : c);
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+ShownCell PtySession::cell(int row, int column) const {
+  VTermScreenCell shown{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &shown);
+  return {shown.chars[0], paletteIndex(shown.fg), paletteIndex(shown.bg), shown.attrs.blink != 0};
+}
+
+int PtySession::cursorRow() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.row + 1;
+}
+
+}  // namespace zq::e2e

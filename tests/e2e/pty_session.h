@@ -1,0 +1,71 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace zq::e2e {
+
+// One cell as the terminal emulator shows it.
+struct ShownCell {
+  char32_t character;
+  int foreground;  // xterm palette index
+  int background;
+  bool blink;
+};
+
+// A program run in a pseudo-terminal of 80x25, its output read by a terminal emulator
+// (libvterm), keys written as a terminal sends them.
+class PtySession {
+ public:
+  explicit PtySession(const std::string& program, std::vector<std::string> environment = {});
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  void send(std::string_view bytes);
+  void sendSignal(int signal) const;
+
+  // Reads output until the condition holds; false if it did not within the time.
+  bool waitFor(const std::function<bool()>& condition,
+               std::chrono::milliseconds patience = std::chrono::seconds(20));
+  bool waitForText(int row, std::string_view text,
+                   std::chrono::milliseconds patience = std::chrono::seconds(20));
+  // Reads whatever arrives within the time.
+  void settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
+  // Reads until the program closes the terminal; its exit status, or -1 if killed by a signal.
+  int waitForExit();
+
+  // A row's text as UTF-8, trailing blanks removed.
+  std::string rowText(int row) const;
+  ShownCell cell(int row, int column) const;
+  bool cursorVisible() const { return cursorVisible_; }
+  bool onAlternateScreen() const { return alternateScreen_; }
+  int cursorRow() const;
+  std::uint64_t bytesRead() const { return bytesRead_; }
+
+ private:
+  bool readOnce(std::chrono::milliseconds wait);
+  static int onTermProp(int prop, void* value, void* user);
+
+  int master_ = -1;
+  pid_t child_ = -1;
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  bool cursorVisible_ = true;
+  bool alternateScreen_ = false;
+  bool closed_ = false;
+  std::uint64_t bytesRead_ = 0;
+};
+
+std::string utf8(char32_t character);
+
+}  // namespace zq::e2e

@@ -1,0 +1,113 @@
+// The real binary and the real terminal back end in a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+
+namespace zq::e2e {
+namespace {
+
+struct KeyCase {
+  const char* name;
+  std::string sent;
+  const char* shown;  // the key text's codes in hexadecimal
+};
+
+class KeyProbe : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(probe.waitForText(1, "ready")); }
+  void TearDown() override {
+    probe.send("\x04");
+    EXPECT_EQ(probe.waitForExit(), 0);
+  }
+  PtySession probe{KEY_PROBE_BINARY};
+};
+
+TEST_F(KeyProbe, TerminalSequencesBecomeThePcKeyTexts) {
+  const std::vector<KeyCase> cases = {
+      {"Up", "\x1bOA", "00 48"},         {"Down", "\x1bOB", "00 50"},
+      {"Right", "\x1bOC", "00 4D"},      {"Left", "\x1bOD", "00 4B"},
+      {"Home", "\x1bOH", "00 47"},       {"End", "\x1bOF", "00 4F"},
+      {"PageUp", "\x1b[5~", "00 49"},    {"PageDown", "\x1b[6~", "00 51"},
+      {"Insert", "\x1b[2~", "00 52"},    {"Delete", "\x1b[3~", "00 53"},
+      {"F1", "\x1bOP", "00 3B"},         {"F5", "\x1b[15~", "00 3F"},
+      {"F10", "\x1b[21~", "00 44"},      {"F11", "\x1b[23~", "00 57"},
+      {"F12", "\x1b[24~", "00 58"},      {"Enter", "\r", "0D"},
+      {"KeypadEnter", "\x1bOM", "0D"},   {"Backspace", "\x7f", "08"},
+      {"Tab", "\t", "09"},               {"CtrlA", "\x01", "01"},
+      {"CtrlS", "\x13", "13"},           {"CtrlQ", "\x11", "11"},
+      {"CtrlV", "\x16", "16"},           {"CtrlBackslash", "\x1c", "1C"},
+      {"Letter", "x", "78"},             {"Capital", "X", "58"},
+      {"AltX", "\x1bx", "00 2D"},        {"Alt1", "\x1b" "1", "00 02"},
+      {"EAcute", "\xc3\xa9", "82"},      {"Pound", "\xc2\xa3", "9C"},
+      {"Escape", "\x1b", "1B"},
+  };
+  int row = 2;
+  for (const KeyCase& c : cases) {
+    probe.send(c.sent);
+    EXPECT_TRUE(probe.waitForText(row, c.shown)) << c.name << " shows " << probe.rowText(row);
+    ++row;
+    if (row > 24) {
+      // The probe's lines scroll at the bottom; keep reading the last row.
+      row = 24;
+      probe.settle();
+    }
+  }
+}
+
+TEST_F(KeyProbe, KeysWithoutAPcKeyAreDroppedAndABurstKeepsItsOrder) {
+  probe.send("\xe2\x82\xac" "a\x1bOB" "b\r");  // the euro sign has no code page 437 code
+  ASSERT_TRUE(probe.waitForText(5, "0D"));
+  EXPECT_EQ(probe.rowText(2), "61");
+  EXPECT_EQ(probe.rowText(3), "00 50");
+  EXPECT_EQ(probe.rowText(4), "62");
+}
+
+TEST(RealTerminal, WithoutATerminalSaysSoAndExitsWithOne) {
+  const std::string command = std::string(QUIZ_BINARY) + " </dev/null 2>&1";
+  FILE* output = popen(command.c_str(), "r");
+  ASSERT_NE(output, nullptr);
+  std::string said;
+  std::array<char, 256> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), output) != nullptr) {
+    said += buffer.data();
+  }
+  const int status = pclose(output);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(said, "zephrolanic-quiz: the quiz needs a terminal on standard input and output\n");
+}
+
+TEST(RealTerminal, AnUnknownTerminalTypeSaysSoAndExitsWithOne) {
+  PtySession quiz(QUIZ_BINARY, {"TERM=no-such-terminal", "LANG=C.UTF-8"});
+  EXPECT_EQ(quiz.waitForExit(), 1);
+  EXPECT_NE(quiz.rowText(1).find("'no-such-terminal' is not known"), std::string::npos)
+      << quiz.rowText(1);
+}
+
+TEST(RealTerminal, CtrlCEndsAtOnceWithTheTerminalRestored) {
+  PtySession quiz(QUIZ_BINARY);
+  ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen() && !quiz.cursorVisible(); }));
+  quiz.send("\x03");
+  EXPECT_EQ(quiz.waitForExit(), 130);
+  EXPECT_FALSE(quiz.onAlternateScreen());
+  EXPECT_TRUE(quiz.cursorVisible());
+}
+
+TEST(RealTerminal, TerminateAndHangUpRestoreTheTerminalToo) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    PtySession quiz(QUIZ_BINARY);
+    ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen(); }));
+    quiz.sendSignal(signal);
+    EXPECT_EQ(quiz.waitForExit(), 128 + signal);
+    EXPECT_FALSE(quiz.onAlternateScreen());
+    EXPECT_TRUE(quiz.cursorVisible());
+  }
+}
+
+}  // namespace
+}  // namespace zq::e2e
