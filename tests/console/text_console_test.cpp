@@ -48,6 +48,11 @@ struct WriteCase {
   Cursor cursorAfter;
 };
 
+// Test listings name a case, not its bytes.
+void PrintTo(const WriteCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class TextConsoleWriteCases : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(TextConsoleWriteCases, PlacesTextAndCursor) {
@@ -130,6 +135,10 @@ struct ControlCase {
   char code;
   Cursor after;
 };
+
+void PrintTo(const ControlCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TextConsoleControlCodes : public ::testing::TestWithParam<ControlCase> {};
 
@@ -216,6 +225,10 @@ struct ColourCase {
   std::vector<std::pair<int, int>> calls;  // background -1: the one-argument form
   Cell expected;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TextConsoleColourCases : public ::testing::TestWithParam<ColourCase> {};
 

@@ -1,5 +1,6 @@
 // Shows every key the real terminal delivers, as the hexadecimal codes of its key text, one
-// line per key; Ctrl-D ends it. The end-to-end tests read it to check key decoding.
+// line per key, yellow on blue under a blinking 'ready'; Ctrl-D ends it. The end-to-end tests read
+// it to check key decoding.
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -14,7 +15,9 @@ int main() {
   zq::CursesTerminal terminal;
   zq::TextConsole console(terminal);
   console.clearScreen();
+  console.setColour(7 + 16);  // blinking, so that the tests see the back end blink
   console.writeLine("ready");
+  console.setColour(14, 1);
   for (;;) {
     console.waitForKey();
     const std::string key = console.pollKey();

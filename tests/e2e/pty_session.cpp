@@ -115,9 +115,13 @@ int PtySession::onTermProp(int prop, void* value, void* user) {
   return 1;
 }
 
-void PtySession::send(std::string_view bytes) { writeBack(bytes.data(), bytes.size(), &master_); }
+void PtySession::send(std::string_view bytes) {
+  writeBack(bytes.data(), bytes.size(), &master_);
+}
 
-void PtySession::sendSignal(int signal) const { kill(child_, signal); }
+void PtySession::sendSignal(int signal) const {
+  kill(child_, signal);
+}
 
 bool PtySession::readOnce(std::chrono::milliseconds wait) {
   if (closed_) {

@@ -30,21 +30,39 @@ class KeyProbe : public ::testing::Test {
 
 TEST_F(KeyProbe, TerminalSequencesBecomeThePcKeyTexts) {
   const std::vector<KeyCase> cases = {
-      {"Up", "\x1bOA", "00 48"},         {"Down", "\x1bOB", "00 50"},
-      {"Right", "\x1bOC", "00 4D"},      {"Left", "\x1bOD", "00 4B"},
-      {"Home", "\x1bOH", "00 47"},       {"End", "\x1bOF", "00 4F"},
-      {"PageUp", "\x1b[5~", "00 49"},    {"PageDown", "\x1b[6~", "00 51"},
-      {"Insert", "\x1b[2~", "00 52"},    {"Delete", "\x1b[3~", "00 53"},
-      {"F1", "\x1bOP", "00 3B"},         {"F5", "\x1b[15~", "00 3F"},
-      {"F10", "\x1b[21~", "00 44"},      {"F11", "\x1b[23~", "00 57"},
-      {"F12", "\x1b[24~", "00 58"},      {"Enter", "\r", "0D"},
-      {"KeypadEnter", "\x1bOM", "0D"},   {"Backspace", "\x7f", "08"},
-      {"Tab", "\t", "09"},               {"CtrlA", "\x01", "01"},
-      {"CtrlS", "\x13", "13"},           {"CtrlQ", "\x11", "11"},
-      {"CtrlV", "\x16", "16"},           {"CtrlBackslash", "\x1c", "1C"},
-      {"Letter", "x", "78"},             {"Capital", "X", "58"},
-      {"AltX", "\x1bx", "00 2D"},        {"Alt1", "\x1b" "1", "00 02"},
-      {"EAcute", "\xc3\xa9", "82"},      {"Pound", "\xc2\xa3", "9C"},
+      {"Up", "\x1bOA", "00 48"},
+      {"Down", "\x1bOB", "00 50"},
+      {"Right", "\x1bOC", "00 4D"},
+      {"Left", "\x1bOD", "00 4B"},
+      {"Home", "\x1bOH", "00 47"},
+      {"End", "\x1bOF", "00 4F"},
+      {"PageUp", "\x1b[5~", "00 49"},
+      {"PageDown", "\x1b[6~", "00 51"},
+      {"Insert", "\x1b[2~", "00 52"},
+      {"Delete", "\x1b[3~", "00 53"},
+      {"F1", "\x1bOP", "00 3B"},
+      {"F5", "\x1b[15~", "00 3F"},
+      {"F10", "\x1b[21~", "00 44"},
+      {"F11", "\x1b[23~", "00 57"},
+      {"F12", "\x1b[24~", "00 58"},
+      {"Enter", "\r", "0D"},
+      {"KeypadEnter", "\x1bOM", "0D"},
+      {"Backspace", "\x7f", "08"},
+      {"Tab", "\t", "09"},
+      {"CtrlA", "\x01", "01"},
+      {"CtrlS", "\x13", "13"},
+      {"CtrlQ", "\x11", "11"},
+      {"CtrlV", "\x16", "16"},
+      {"CtrlBackslash", "\x1c", "1C"},
+      {"Letter", "x", "78"},
+      {"Capital", "X", "58"},
+      {"AltX", "\x1bx", "00 2D"},
+      {"Alt1",
+       "\x1b"
+       "1",
+       "00 02"},
+      {"EAcute", "\xc3\xa9", "82"},
+      {"Pound", "\xc2\xa3", "9C"},
       {"Escape", "\x1b", "1B"},
   };
   int row = 2;
@@ -61,11 +79,41 @@ TEST_F(KeyProbe, TerminalSequencesBecomeThePcKeyTexts) {
 }
 
 TEST_F(KeyProbe, KeysWithoutAPcKeyAreDroppedAndABurstKeepsItsOrder) {
-  probe.send("\xe2\x82\xac" "a\x1bOB" "b\r");  // the euro sign has no code page 437 code
+  probe.send(
+      "\xe2\x82\xac"
+      "a\x1bOB"
+      "b\r");  // the euro sign has no code page 437 code
   ASSERT_TRUE(probe.waitForText(5, "0D"));
   EXPECT_EQ(probe.rowText(2), "61");
   EXPECT_EQ(probe.rowText(3), "00 50");
   EXPECT_EQ(probe.rowText(4), "62");
+}
+
+TEST_F(KeyProbe, CellsShowTheCgaColoursAndBlinkingCellsBlink) {
+  probe.send("x");
+  ASSERT_TRUE(probe.waitForText(2, "78"));
+  const ShownCell key = probe.cell(2, 1);
+  EXPECT_EQ(key.character, U'7');
+  EXPECT_EQ(key.foreground, 227);               // yellow, FFFF55
+  EXPECT_EQ(key.background, 19);                // blue, 0000AA
+  EXPECT_EQ(probe.cell(1, 1).foreground, 248);  // light grey, AAAAAA
+  EXPECT_EQ(probe.cell(1, 1).background, 16);
+  EXPECT_TRUE(probe.waitFor([&] {
+    const char32_t c = probe.cell(1, 1).character;
+    return c == U' ' || c == 0;
+  }));
+  EXPECT_TRUE(probe.waitFor([&] { return probe.cell(1, 1).character == U'r'; }));
+}
+
+TEST(RealTerminal, TheGateWaitsAndXEndsWithTheTerminalRestored) {
+  PtySession quiz(QUIZ_BINARY);
+  ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen() && !quiz.cursorVisible(); }));
+  quiz.send("a");
+  quiz.settle();
+  quiz.send("X");
+  EXPECT_EQ(quiz.waitForExit(), 0);
+  EXPECT_FALSE(quiz.onAlternateScreen());
+  EXPECT_TRUE(quiz.cursorVisible());
 }
 
 TEST(RealTerminal, WithoutATerminalSaysSoAndExitsWithOne) {
