@@ -1,5 +1,9 @@
 #include "flow/question_cycle.h"
 
+#include <optional>
+
+#include "bank/load_question_bank.h"
+
 namespace zq {
 
 GateResult nextQuestionGate(TextConsole& console, QuizState& state) {
@@ -12,7 +16,11 @@ GateResult nextQuestionGate(TextConsole& console, QuizState& state) {
 }
 
 void runQuestionCycle(TextConsole& console, QuizState& state) {
+  std::optional<QuestionBank> bank;
   while (nextQuestionGate(console, state) == GateResult::goOn) {
+    if (state.bankPhase == 1) {
+      loadQuestionBank(bank, state);
+    }
   }
 }
 

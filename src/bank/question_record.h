@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace zq {
+
+inline constexpr int QUESTION_COUNT = 121;
+inline constexpr int TEXT_FIELD_WIDTH = 240;  // three screen rows
+inline constexpr int MAX_OPTIONS = 5;
+inline constexpr int OPTION_LABEL_LENGTH = 4;  // " 1. "
+inline constexpr int MAX_OPTION_TEXT = 74;     // so that a labelled option fits a box in 80 columns
+
+// A question text or explanation: exactly 240 characters, filled with spaces.
+using FieldText = std::array<char, TEXT_FIELD_WIDTH>;
+
+constexpr std::string_view view(const FieldText& field) {
+  return {field.data(), field.size()};
+}
+
+// An option with its label, held in place: loading the bank allocates nothing per text.
+class OptionText {
+ public:
+  constexpr OptionText() = default;
+  // The label of option `number` followed by the text; the text is at most MAX_OPTION_TEXT long.
+  static OptionText labelled(int number, std::string_view text);
+
+  constexpr std::string_view view() const { return {characters_.data(), length_}; }
+  constexpr bool empty() const { return length_ == 0; }
+
+ private:
+  std::array<char, OPTION_LABEL_LENGTH + MAX_OPTION_TEXT> characters_{};
+  std::size_t length_ = 0;
+};
+
+struct QuestionRecord {
+  FieldText questionText{};
+  std::int16_t optionCount = 0;
+  std::array<OptionText, MAX_OPTIONS + 1> options{};  // slots 1 to optionCount; slot 0 unused
+  std::int16_t correctOption = 0;
+  FieldText explanation{};
+  std::int16_t asked = 0;
+};
+
+// The 121 records, numbered from 1.
+class QuestionBank {
+ public:
+  QuestionRecord& record(int number) { return records_[static_cast<std::size_t>(number - 1)]; }
+  const QuestionRecord& record(int number) const {
+    return records_[static_cast<std::size_t>(number - 1)];
+  }
+
+ private:
+  std::array<QuestionRecord, QUESTION_COUNT> records_{};
+};
+
+}  // namespace zq
