@@ -127,11 +127,20 @@ void CursesTerminal::show(const ScreenGrid& grid, RowSet changed) {
       drawRow(row);
     }
   }
-  refresh();
+  // Sent with the next wait, sleep or sound: a key's whole effect goes out as one update.
+  drawnSinceRefresh_ = true;
   refreshBlink();
 }
 
+void CursesTerminal::flush() {
+  if (drawnSinceRefresh_) {
+    refresh();
+    drawnSinceRefresh_ = false;
+  }
+}
+
 bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
+  flush();
   for (;;) {
     readInput();
     if (!keys_.empty()) {
@@ -157,6 +166,7 @@ bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
 }
 
 std::optional<Key> CursesTerminal::takeKey() {
+  flush();
   if (keys_.empty()) {
     readInput();
   }
@@ -173,10 +183,12 @@ void CursesTerminal::startTone(int /*hertz*/, Clock::duration /*length*/) {
 }
 
 void CursesTerminal::beep() {
+  flush();
   ::beep();
 }
 
 void CursesTerminal::sleepUntil(TimePoint time) {
+  flush();
   const timespec until = toTimespec(time);
   for (;;) {
     leaveOnExitSignal();
@@ -287,6 +299,7 @@ void CursesTerminal::restore() {
     return;
   }
   restored_ = true;
+  flush();
   curs_set(1);
   endwin();
   // Terminals with an alternate screen drop it with curses mode: show the last screen again.

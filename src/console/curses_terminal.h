@@ -34,6 +34,7 @@ class CursesTerminal final : public Terminal {
 
  private:
   void setTerminalModes();
+  void flush();
   void readInput();
   void waitForInput(std::optional<TimePoint> until);
   void repaint();
@@ -56,6 +57,7 @@ class CursesTerminal final : public Terminal {
   bool blinking_ = false;
   TimePoint nextBlink_{};
   bool restored_ = false;
+  bool drawnSinceRefresh_ = false;
 };
 
 }  // namespace zq

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "bank/load_question_bank.h"
+#include "score/score_screen.h"
+#include "turn/question_turn.h"
 
 namespace zq {
 
@@ -21,7 +23,11 @@ void runQuestionCycle(TextConsole& console, QuizState& state) {
     if (state.bankPhase == 1) {
       loadQuestionBank(bank, state);
     }
+    if (questionTurn(console, state, *bank) == TurnResult::finish) {
+      break;
+    }
   }
+  scoreScreen(console, state);
 }
 
 }  // namespace zq

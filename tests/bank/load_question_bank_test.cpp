@@ -78,7 +78,8 @@ TEST(LoadQuestionBank, TheGateLoadsOnItsFirstPassThatDoesNotQuit) {
     const char* keys;
     int bankPhase;
   };
-  for (const Case c : {Case{"X", 1}, Case{"x", 1}, Case{"aX", 2}, Case{"\rbcx", 2}}) {
+  // Each run ends with X, at the gate or in the selector, and the score screen's key.
+  for (const Case c : {Case{"X ", 1}, Case{"x ", 1}, Case{"aX ", 2}, Case{"\rbcx ", 2}}) {
     testing::ScriptedConsole screen;
     QuizState state;
     state.bankPhase = 1;

@@ -105,15 +105,19 @@ TEST_F(KeyProbe, CellsShowTheCgaColoursAndBlinkingCellsBlink) {
   EXPECT_TRUE(probe.waitFor([&] { return probe.cell(1, 1).character == U'r'; }));
 }
 
-TEST(RealTerminal, TheGateWaitsAndXEndsWithTheTerminalRestored) {
+TEST(RealTerminal, XAtTheGateEndsOnTheScoreScreenLeftVisibleBelowTheCursor) {
   PtySession quiz(QUIZ_BINARY);
   ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen() && !quiz.cursorVisible(); }));
-  quiz.send("a");
-  quiz.settle();
   quiz.send("X");
+  ASSERT_TRUE(quiz.waitForText(15, "Ground"));
+  quiz.send(" ");
   EXPECT_EQ(quiz.waitForExit(), 0);
   EXPECT_FALSE(quiz.onAlternateScreen());
   EXPECT_TRUE(quiz.cursorVisible());
+  // The last screen is drawn again on the normal screen, and the cursor waits below it.
+  EXPECT_EQ(quiz.rowText(9), "                                  Your Score");
+  EXPECT_EQ(quiz.rowText(15).substr(6, 6), "Ground");
+  EXPECT_EQ(quiz.cursorRow(), 16);
 }
 
 TEST(RealTerminal, WithoutATerminalSaysSoAndExitsWithOne) {

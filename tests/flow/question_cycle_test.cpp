@@ -43,7 +43,7 @@ TEST(StartUp, SeedsFromTheTimeOfDaySoEqualClocksGiveEqualRuns) {
     ScriptedConsole screen;
     QuizState state;
     screen.terminal.setTimeOfDay(hundredths);
-    screen.terminal.type("X");
+    screen.terminal.type("X ");  // quit at the gate, then the score screen's key
     runQuiz(screen.console, state);
     return std::pair{screen.console.randomState(), state.screenColour};
   };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "console/text_console.h"
+#include "flow/quiz_state.h"
+
+namespace zq {
+
+// The share of right answers as a whole percentage, halves to even; askedCount is not 0.
+int scorePercentage(int score, int askedCount);
+
+struct Rating {
+  int column;
+  std::string_view message;
+};
+
+Rating ratingFor(int askedCount, int percentage);
+
+// The last screen: the score over the number answered, the percentage and a rating, in the
+// colours it finds; then one key.
+void scoreScreen(TextConsole& console, QuizState& state);
+
+}  // namespace zq

@@ -1,0 +1,97 @@
+#include "turn/answer_selector.h"
+
+#include <string>
+
+#include "turn/question_screen.h"
+
+namespace zq {
+
+namespace {
+
+constexpr int VERDICT_ROW = 17;
+constexpr int EXPLANATION_ROW = 19;
+constexpr int RIGHT_HERTZ = 1046;
+constexpr int WRONG_HERTZ = 246;
+constexpr float VERDICT_TICKS = 1.0F;
+constexpr int BLINKING = 16;
+
+// The next key's text; sleeps until one is typed.
+std::string nextKeyText(TextConsole& console) {
+  for (std::string key = console.pollKey();; key = console.pollKey()) {
+    if (!key.empty()) {
+      return key;
+    }
+    console.waitForKey();
+  }
+}
+
+// Up and Down move the bar round the options; every other extended key leaves it.
+int movedByExtendedKey(const std::string& key, int selection, int optionCount) {
+  if (key.back() == 'H') {
+    --selection;
+  } else if (key.back() == 'P') {
+    ++selection;
+  }
+  if (selection == 0) {
+    selection = optionCount;
+  }
+  if (selection > optionCount) {
+    selection = 1;
+  }
+  return selection;
+}
+
+// A digit key of an option moves the bar there; any other key leaves it.
+int movedByCharacter(char key, int selection, int optionCount) {
+  const int digit = key >= '0' && key <= '9' ? key - '0' : 0;
+  return digit > 0 && digit <= optionCount ? digit : selection;
+}
+
+void reveal(TextConsole& console, QuizState& state, const QuestionRecord& record, int optionColumn,
+            int selection) {
+  const int colour = state.screenColour;
+  console.setColour(colour + BLINKING, 0);
+  drawOption(console, record, optionColumn, record.correctOption);
+  console.setColour(colour);
+  ++state.askedCount;
+  console.moveCursor(VERDICT_ROW, 1);
+  if (record.correctOption == selection) {
+    console.writeLine("Right.");
+    console.playTone(RIGHT_HERTZ, VERDICT_TICKS);
+    ++state.score;
+  } else {
+    console.writeLine("Wrong.");
+    console.playTone(WRONG_HERTZ, VERDICT_TICKS);
+  }
+  console.moveCursor(EXPLANATION_ROW, 1);
+}
+
+}  // namespace
+
+SelectorResult answerSelector(TextConsole& console, QuizState& state, const QuestionRecord& record,
+                              int optionColumn) {
+  const int colour = state.screenColour;
+  int selection = 1;
+  for (;;) {
+    console.setColour(0, colour);
+    drawOption(console, record, optionColumn, selection);
+    state.lastKey = nextKeyText(console);
+    if (state.lastKey == "\r") {
+      break;
+    }
+    console.setColour(colour, 0);
+    drawOption(console, record, optionColumn, selection);
+    if (state.lastKey.size() >= 2) {
+      selection = movedByExtendedKey(state.lastKey, selection, record.optionCount);
+      continue;
+    }
+    if (state.lastKey == "X" || state.lastKey == "x") {
+      return SelectorResult::quit;
+    }
+    selection = movedByCharacter(state.lastKey.front(), selection, record.optionCount);
+  }
+  reveal(console, state, record, optionColumn, selection);
+  return SelectorResult::answered;
+}
+
+}  // namespace zq

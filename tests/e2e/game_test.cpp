@@ -1,0 +1,61 @@
+// Whole games through the real binary in a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "e2e/pty_session.h"
+
+namespace zq::e2e {
+namespace {
+
+// The question's text as shown on rows 6 to 8.
+std::string questionOnScreen(const PtySession& quiz) {
+  return quiz.rowText(6) + "|" + quiz.rowText(7) + "|" + quiz.rowText(8);
+}
+
+// The selector has drawn its bar: the first option, right of the box's side, stands on a
+// coloured background.
+bool barDrawn(const PtySession& quiz) {
+  for (int column = 1; column < 80; ++column) {
+    if (quiz.cell(11, column).character == U'\u2502') {
+      // The last question's verdict and explanation are gone too: the screen is the new one.
+      return quiz.cell(11, column + 1).background != 16 && quiz.rowText(17).empty() &&
+             quiz.rowText(19).empty();
+    }
+  }
+  return false;
+}
+
+TEST(WholeGame, PlaysAll121QuestionsWithoutARepeatAndEndsOnTheScoreScreen) {
+  PtySession quiz(QUIZ_BINARY);
+  ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen(); }));
+  std::set<std::string> seen;
+  int rights = 0;
+  for (int question = 1; question <= 121; ++question) {
+    quiz.send("n");
+    ASSERT_TRUE(quiz.waitFor([&] { return barDrawn(quiz); })) << "question " << question;
+    EXPECT_TRUE(seen.insert(questionOnScreen(quiz)).second)
+        << "repeated: " << questionOnScreen(quiz);
+    // Alternate between the first and the second option.
+    quiz.send(question % 2 == 0 ? "2\r" : "\r");
+    ASSERT_TRUE(quiz.waitFor([&] {
+      return !quiz.rowText(17).empty() && !quiz.rowText(19).empty();
+    })) << "question "
+        << question;
+    const std::string verdict = quiz.rowText(17);
+    ASSERT_TRUE(verdict == "Right." || verdict == "Wrong.") << verdict;
+    rights += verdict == "Right." ? 1 : 0;
+  }
+  quiz.send("n");
+  ASSERT_TRUE(quiz.waitForText(9, "Your Score"));
+  ASSERT_TRUE(quiz.waitFor([&] { return !quiz.rowText(15).empty() && quiz.rowText(19).empty(); }));
+  EXPECT_EQ(quiz.rowText(11), std::string(rights > 99 ? 35 : 36, ' ') + std::to_string(rights));
+  EXPECT_EQ(quiz.rowText(13), std::string(35, ' ') + "121");
+  quiz.send("n");
+  EXPECT_EQ(quiz.waitForExit(), 0);
+  EXPECT_EQ(seen.size(), 121U);
+}
+
+}  // namespace
+}  // namespace zq::e2e
