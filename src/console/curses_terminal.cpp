@@ -315,6 +315,8 @@ void CursesTerminal::printLastScreen() const {
          })) {
     --lastRow;
   }
+  // Some terminals bring back the cursor's visibility as it was saved on the way in.
+  emit(cursor_normal);
   std::fputs("\r", stdout);
   for (int row = 1; row <= lastRow; ++row) {
     const Cell* previous = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e/pty_session.h"
+#include "e2e/quiz_driver.h"
 
 namespace zq::e2e {
 namespace {
@@ -29,7 +30,7 @@ bool barDrawn(const PtySession& quiz) {
 
 TEST(WholeGame, PlaysAll121QuestionsWithoutARepeatAndEndsOnTheScoreScreen) {
   PtySession quiz(QUIZ_BINARY);
-  ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen(); }));
+  ASSERT_TRUE(throughOpening(quiz, "y"));
   std::set<std::string> seen;
   int rights = 0;
   for (int question = 1; question <= 121; ++question) {

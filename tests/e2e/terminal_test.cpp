@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/pty_session.h"
+#include "e2e/quiz_driver.h"
 
 namespace zq::e2e {
 namespace {
@@ -107,17 +108,24 @@ TEST_F(KeyProbe, CellsShowTheCgaColoursAndBlinkingCellsBlink) {
 
 TEST(RealTerminal, XAtTheGateEndsOnTheScoreScreenLeftVisibleBelowTheCursor) {
   PtySession quiz(QUIZ_BINARY);
-  ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen() && !quiz.cursorVisible(); }));
+  ASSERT_TRUE(throughOpening(quiz, "n"));
+  EXPECT_FALSE(quiz.cursorVisible());
   quiz.send("X");
   ASSERT_TRUE(quiz.waitForText(15, "Ground"));
   quiz.send(" ");
   EXPECT_EQ(quiz.waitForExit(), 0);
   EXPECT_FALSE(quiz.onAlternateScreen());
   EXPECT_TRUE(quiz.cursorVisible());
-  // The last screen is drawn again on the normal screen, and the cursor waits below it.
-  EXPECT_EQ(quiz.rowText(9), "                                  Your Score");
-  EXPECT_EQ(quiz.rowText(15).substr(6, 6), "Ground");
-  EXPECT_EQ(quiz.cursorRow(), 16);
+  // The last screen is drawn again on the normal screen from where the cursor was, and the
+  // cursor waits below it.
+  int title = 1;
+  while (title < 25 && quiz.rowText(title) != std::string(34, ' ') + "Your Score") {
+    ++title;
+  }
+  ASSERT_LE(title + 6, 25) << "no score screen after the exit";
+  EXPECT_EQ(quiz.rowText(title + 2), std::string(36, ' ') + "0");
+  EXPECT_EQ(quiz.rowText(title + 6).substr(6, 6), "Ground");
+  EXPECT_EQ(quiz.cursorRow(), title + 7);
 }
 
 TEST(RealTerminal, WithoutATerminalSaysSoAndExitsWithOne) {

@@ -43,7 +43,7 @@ TEST(StartUp, SeedsFromTheTimeOfDaySoEqualClocksGiveEqualRuns) {
     ScriptedConsole screen;
     QuizState state;
     screen.terminal.setTimeOfDay(hundredths);
-    screen.terminal.type("X ");  // quit at the gate, then the score screen's key
+    screen.terminal.type("n X ");  // the prompt, the info screen, X at the gate, the score screen
     runQuiz(screen.console, state);
     return std::pair{screen.console.randomState(), state.screenColour};
   };

@@ -15,6 +15,7 @@ TEST(WholeGame, AfterThe121stAnswerTheNextKeyGoesToTheScoreScreen) {
   ScriptedConsole screen;
   QuizState state;
   screen.terminal.setTimeOfDay(3'600'000);
+  screen.terminal.type("n ");  // no colour monitor; the info screen's key
   for (int question = 0; question < 121; ++question) {
     screen.terminal.type("a\r");  // the gate's key, then Enter on the first option
   }

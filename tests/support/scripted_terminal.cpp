@@ -20,6 +20,9 @@ void ScriptedTerminal::show(const ScreenGrid& grid, RowSet changed) {
   // A row left out of `changed` must really be unchanged, or the real terminal would show
   // a stale row.
   EXPECT_EQ(shown_, grid) << "a changed row was not reported to the terminal";
+  if (watcher_) {
+    watcher_(shown_, now_);
+  }
 }
 
 bool ScriptedTerminal::waitForKey(std::optional<TimePoint> deadline) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,10 @@ class ScriptedTerminal final : public Terminal {
   int hundredthsSinceMidnight() override { return hundredthsOfDay_; }
 
   void setTimeOfDay(int hundredths) { hundredthsOfDay_ = hundredths; }
+  // Called with the whole screen each time the console shows a change.
+  void watch(std::function<void(const ScreenGrid&, TimePoint)> watcher) {
+    watcher_ = std::move(watcher);
+  }
   // Moves the virtual clock as if the player took this long over the next key.
   void advance(Clock::duration by) { now_ += by; }
 
@@ -60,6 +65,7 @@ class ScriptedTerminal final : public Terminal {
   int showCalls_ = 0;
   std::vector<ToneRecord> tones_;
   int beeps_ = 0;
+  std::function<void(const ScreenGrid&, TimePoint)> watcher_;
 };
 
 // The text of a row's cells from `column` on, `length` characters long.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <string_view>
+
+#include "console/text_console.h"
+#include "flow/quiz_state.h"
+
+namespace zq {
+
+// Long enough to read the title before the colour prompt replaces it.
+inline constexpr auto TITLE_CARD_HOLD = std::chrono::seconds(2);
+
+struct InfoLine {
+  int row;
+  std::string_view text;
+};
+
+// The description and references, row by row; row 8 stays blank.
+extern const std::array<InfoLine, 22> INFO_SCREEN_LINES;
+
+// The boxed title, held on the screen for a moment. Keys typed meanwhile stay queued.
+void titleCard(TextConsole& console);
+
+// Asks whether the monitor shows colours and echoes the answer; Y or y says it does.
+void colourPrompt(TextConsole& console, QuizState& state);
+
+// After one key, the page of description and references in a new colour.
+void infoScreen(TextConsole& console, QuizState& state);
+
+}  // namespace zq

@@ -1,0 +1,32 @@
+// The opening screens as the real binary draws them.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "e2e/pty_session.h"
+
+namespace zq::e2e {
+namespace {
+
+TEST(Opening, TheLogoComesToRestThenTheTitleCardAndThePrompt) {
+  PtySession quiz(QUIZ_BINARY);
+  ASSERT_TRUE(quiz.waitForText(23, "Tamrel Quonsel Software"));
+  EXPECT_EQ(quiz.rowText(23), std::string(27, ' ') + "Tamrel Quonsel Software");
+  for (int row = 1; row <= 22; ++row) {
+    EXPECT_EQ(quiz.rowText(row), "") << "row " << row;
+  }
+  ASSERT_TRUE(quiz.waitForText(10, "The Zephrolanic Quiz MK 2"));
+  ASSERT_TRUE(quiz.waitForText(11, "Do you have a colour monitor? >>"));
+  quiz.send("y");
+  ASSERT_TRUE(quiz.waitForText(11, ">>y"));
+  quiz.send("x");  // the information screen's key does not quit
+  ASSERT_TRUE(quiz.waitForText(23, "...and, for programming advice"));
+  EXPECT_EQ(quiz.rowText(1),
+            "The Zephrolanic Quiz MK 2 presents 121 questions in random order on the topics");
+  quiz.sendSignal(SIGTERM);
+  EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM);
+}
+
+}  // namespace
+}  // namespace zq::e2e

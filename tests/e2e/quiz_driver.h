@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "e2e/pty_session.h"
+
+namespace zq::e2e {
+
+// Waits out the logo and the title card, answers the colour prompt and passes the information
+// screen, leaving the quiz at its first gate. False if a screen did not come.
+bool throughOpening(PtySession& quiz, std::string_view colourAnswer);
+
+}  // namespace zq::e2e
