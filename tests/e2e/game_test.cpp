@@ -36,6 +36,7 @@ TEST(WholeGame, PlaysAll121QuestionsWithoutARepeatAndEndsOnTheScoreScreen) {
   for (int question = 1; question <= 121; ++question) {
     quiz.send("n");
     ASSERT_TRUE(quiz.waitFor([&] { return barDrawn(quiz); })) << "question " << question;
+    quiz.settle(std::chrono::milliseconds(30));  // an update can arrive in several writes
     EXPECT_TRUE(seen.insert(questionOnScreen(quiz)).second)
         << "repeated: " << questionOnScreen(quiz);
     // Alternate between the first and the second option.
@@ -49,8 +50,9 @@ TEST(WholeGame, PlaysAll121QuestionsWithoutARepeatAndEndsOnTheScoreScreen) {
     rights += verdict == "Right." ? 1 : 0;
   }
   quiz.send("n");
-  ASSERT_TRUE(quiz.waitForText(9, "Your Score"));
-  ASSERT_TRUE(quiz.waitFor([&] { return !quiz.rowText(15).empty() && quiz.rowText(19).empty(); }));
+  ASSERT_TRUE(quiz.waitForText(13, "121"));
+  quiz.settle(std::chrono::milliseconds(30));
+  EXPECT_EQ(quiz.rowText(9), std::string(34, ' ') + "Your Score");
   EXPECT_EQ(quiz.rowText(11), std::string(rights > 99 ? 35 : 36, ' ') + std::to_string(rights));
   EXPECT_EQ(quiz.rowText(13), std::string(35, ' ') + "121");
   quiz.send("n");

@@ -12,6 +12,7 @@ namespace {
 TEST(Opening, TheLogoComesToRestThenTheTitleCardAndThePrompt) {
   PtySession quiz(QUIZ_BINARY);
   ASSERT_TRUE(quiz.waitForText(23, "Tamrel Quonsel Software"));
+  quiz.settle(std::chrono::milliseconds(30));  // the rest of the update that brought it
   EXPECT_EQ(quiz.rowText(23), std::string(27, ' ') + "Tamrel Quonsel Software");
   for (int row = 1; row <= 22; ++row) {
     EXPECT_EQ(quiz.rowText(row), "") << "row " << row;
