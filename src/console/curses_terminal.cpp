@@ -178,8 +178,10 @@ std::optional<Key> CursesTerminal::takeKey() {
   return key;
 }
 
-void CursesTerminal::startTone(int /*hertz*/, Clock::duration /*length*/) {
-  beep();
+void CursesTerminal::startTone(int hertz, Clock::duration length) {
+  if (!speaker_.play(hertz, length)) {
+    beep();
+  }
 }
 
 void CursesTerminal::beep() {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "console/alsa_speaker.h"
 #include "console/terminal.h"
 
 namespace zq {
@@ -14,8 +15,9 @@ namespace zq {
 std::string terminalProblem();
 
 // The real terminal, through ncursesw: the grid at the top-left in CP437 glyphs and the PC's
-// colours, blinking done here, keys decoded into the PC's keys, the bell for tones. Restores
-// the terminal when destroyed or when an exit signal arrives, leaving the last screen visible.
+// colours, blinking done here, keys decoded into the PC's keys, tones on the sound device (the
+// bell where there is none). Restores the terminal when destroyed or when an exit signal
+// arrives, leaving the last screen visible.
 class CursesTerminal final : public Terminal {
  public:
   CursesTerminal();
@@ -58,6 +60,7 @@ class CursesTerminal final : public Terminal {
   TimePoint nextBlink_{};
   bool restored_ = false;
   bool drawnSinceRefresh_ = false;
+  AlsaSpeaker speaker_;
 };
 
 }  // namespace zq

@@ -29,7 +29,9 @@ bool barDrawn(const PtySession& quiz) {
 }
 
 TEST(WholeGame, PlaysAll121QuestionsWithoutARepeatAndEndsOnTheScoreScreen) {
-  PtySession quiz(QUIZ_BINARY);
+  // No sound device opens without ALSA's configuration: every verdict rings the bell instead.
+  PtySession quiz(QUIZ_BINARY,
+                  {"TERM=xterm-256color", "LANG=C.UTF-8", "ALSA_CONFIG_PATH=/nonexistent"});
   ASSERT_TRUE(throughOpening(quiz, "y"));
   std::set<std::string> seen;
   int rights = 0;
@@ -58,6 +60,7 @@ TEST(WholeGame, PlaysAll121QuestionsWithoutARepeatAndEndsOnTheScoreScreen) {
   quiz.send("n");
   EXPECT_EQ(quiz.waitForExit(), 0);
   EXPECT_EQ(seen.size(), 121U);
+  EXPECT_EQ(quiz.bells(), 121);
 }
 
 }  // namespace

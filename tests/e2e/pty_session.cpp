@@ -88,6 +88,10 @@ PtySession::PtySession(const std::string& program, std::vector<std::string> envi
     c.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
       return onTermProp(prop, value, user);
     };
+    c.bell = [](void* user) {
+      ++static_cast<PtySession*>(user)->bells_;
+      return 1;
+    };
     return c;
   }();
   vterm_screen_set_callbacks(screen_, &callbacks, this);

@@ -51,6 +51,7 @@ class PtySession {
   bool onAlternateScreen() const { return alternateScreen_; }
   int cursorRow() const;
   std::uint64_t bytesRead() const { return bytesRead_; }
+  int bells() const { return bells_; }
 
  private:
   bool readOnce(std::chrono::milliseconds wait);
@@ -64,6 +65,7 @@ class PtySession {
   bool alternateScreen_ = false;
   bool closed_ = false;
   std::uint64_t bytesRead_ = 0;
+  int bells_ = 0;
 };
 
 std::string utf8(char32_t character);
