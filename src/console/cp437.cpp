@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace zq {
@@ -52,7 +53,50 @@ constexpr auto REVERSE = [] {
   return entries;
 }();
 
+// Accents dropped, lines drawn with + - |, other symbols by their nearest look.
+constexpr std::string_view ASCII_STAND_INS =
+    " o*...**#o#ooo**><|!PS_|^v><L-^v"
+    " !\"#$%&'()*+,-./0123456789:;<=>?"
+    "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
+    "`abcdefghijklmnopqrstuvwxyz{|}~^"
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"
+    "aiounNao?--?"
+    "?!<>###|++++++|+++++"
+    "++++-++++++++=+++++++++++++#####"
+    "aBGpSsutFOOd8fen=+><?"
+    "?/~o..vn2# ";
+static_assert(ASCII_STAND_INS.size() == 256);
+
+struct CharsetEntry {
+  std::uint8_t code;
+  char letter;
+};
+
+// The VT100 line-drawing set as terminfo names it: double lines show as single ones.
+constexpr std::array<CharsetEntry, 55> ALTERNATE_CHARSET = {{
+    {24, '-'},  {25, '.'},  {26, '+'},  {27, ','},  {156, '}'}, {176, 'a'}, {177, 'a'}, {178, 'a'},
+    {179, 'x'}, {180, 'u'}, {181, 'u'}, {182, 'u'}, {183, 'k'}, {184, 'k'}, {185, 'u'}, {186, 'x'},
+    {187, 'k'}, {188, 'j'}, {189, 'j'}, {190, 'j'}, {191, 'k'}, {192, 'm'}, {193, 'v'}, {194, 'w'},
+    {195, 't'}, {196, 'q'}, {197, 'n'}, {198, 't'}, {199, 't'}, {200, 'm'}, {201, 'l'}, {202, 'v'},
+    {203, 'w'}, {204, 't'}, {205, 'q'}, {206, 'n'}, {207, 'v'}, {208, 'v'}, {209, 'w'}, {210, 'w'},
+    {211, 'm'}, {212, 'm'}, {213, 'l'}, {214, 'l'}, {215, 'n'}, {216, 'n'}, {217, 'j'}, {218, 'l'},
+    {219, '0'}, {227, '{'}, {241, 'g'}, {242, 'z'}, {243, 'y'}, {248, 'f'}, {254, '~'},
+}};
+
 }  // namespace
+
+char asciiStandIn(std::uint8_t code) {
+  return ASCII_STAND_INS[code];
+}
+
+char alternateCharsetLetter(std::uint8_t code) {
+  for (const CharsetEntry& entry : ALTERNATE_CHARSET) {
+    if (entry.code == code) {
+      return entry.letter;
+    }
+  }
+  return 0;
+}
 
 char32_t cp437ToUnicode(std::uint8_t code) {
   if (code < LOW_CODES.size()) {

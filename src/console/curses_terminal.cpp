@@ -1,5 +1,6 @@
 #include "console/curses_terminal.h"
 
+#include <langinfo.h>
 #include <poll.h>
 #include <term.h>
 #include <termios.h>
@@ -87,7 +88,9 @@ std::string terminalProblem() {
 CursesTerminal::CursesTerminal() {
   screen_ = newterm(nullptr, stdout, stdin);
   set_term(screen_);
+  unicode_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
   setTerminalModes();
+  characterCodes_ = defineTerminalKeys();
   if (has_colors()) {
     start_color();
     colours_ = COLORS;
@@ -219,7 +222,7 @@ void CursesTerminal::readInput() {
     }
     inputs.push_back({status == KEY_CODE_YES, static_cast<std::uint32_t>(value)});
   }
-  for (const Key key : decodeKeys(inputs)) {
+  for (const Key key : decodeKeys(inputs, characterCodes_)) {
     keys_.push_back(key);
   }
 }
@@ -239,13 +242,26 @@ void CursesTerminal::repaint() {
 
 void CursesTerminal::drawRow(int row) {
   for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-    const Cell& cell = shown_.at(row, column);
-    const std::uint8_t code = blinkHidden_ && blinksVisibly(cell) ? ' ' : cell.code;
+    drawCell(row, column, shown_.at(row, column));
+  }
+}
+
+void CursesTerminal::drawCell(int row, int column, const Cell& cell) {
+  const std::uint8_t code = blinkHidden_ && blinksVisibly(cell) ? ' ' : cell.code;
+  const attr_t attributes = attributesFor(cell);
+  const short pair = pairFor(cell);
+  if (unicode_) {
     const std::array<wchar_t, 2> glyph = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
     cchar_t character{};
-    setcchar(&character, glyph.data(), attributesFor(cell), pairFor(cell), nullptr);
+    setcchar(&character, glyph.data(), attributes, pair, nullptr);
     mvadd_wch(row - 1, column - 1, &character);
+    return;
   }
+  const char letter = alternateCharsetLetter(code);
+  const chtype glyph = letter != 0
+                           ? NCURSES_ACS(letter)
+                           : static_cast<chtype>(static_cast<unsigned char>(asciiStandIn(code)));
+  mvaddch(row - 1, column - 1, glyph | attributes | static_cast<chtype>(COLOR_PAIR(pair)));
 }
 
 void CursesTerminal::refreshBlink() {
@@ -334,7 +350,11 @@ void CursesTerminal::printLastScreen() const {
         emit(tiparm(set_a_background, terminalColour(cell.background, colours_).index));
       }
       previous = &cell;
-      std::fputs(utf8(cp437ToUnicode(cell.code)).c_str(), stdout);
+      if (unicode_) {
+        std::fputs(utf8(cp437ToUnicode(cell.code)).c_str(), stdout);
+      } else {
+        std::fputc(asciiStandIn(cell.code), stdout);
+      }
     }
     emit(exit_attribute_mode);
     std::fputs("\n", stdout);

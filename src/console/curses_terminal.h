@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/alsa_speaker.h"
+#include "console/curses_keys.h"
 #include "console/terminal.h"
 
 namespace zq {
@@ -41,6 +42,7 @@ class CursesTerminal final : public Terminal {
   void waitForInput(std::optional<TimePoint> until);
   void repaint();
   void drawRow(int row);
+  void drawCell(int row, int column, const Cell& cell);
   void refreshBlink();
   bool hasVisibleBlink() const;
   short pairFor(const Cell& cell);
@@ -58,6 +60,8 @@ class CursesTerminal final : public Terminal {
   bool blinkHidden_ = false;
   bool blinking_ = false;
   TimePoint nextBlink_{};
+  CharacterCodes characterCodes_;
+  bool unicode_ = false;  // the locale's character set can show every glyph
   bool restored_ = false;
   bool drawnSinceRefresh_ = false;
   AlsaSpeaker speaker_;

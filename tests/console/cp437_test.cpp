@@ -30,5 +30,36 @@ TEST(Cp437, TypedCharactersFindTheirCodeAndOnlyThose) {
   EXPECT_FALSE(unicodeToCp437(U'\u4E2D').has_value());
 }
 
+TEST(Cp437, EveryCodeHasALegibleAsciiStandIn) {
+  for (int code = 0; code <= 255; ++code) {
+    const char c = asciiStandIn(static_cast<std::uint8_t>(code));
+    EXPECT_TRUE(c >= ' ' && c <= '~') << "code " << code;
+    if (code >= ' ' && code <= '~') {
+      EXPECT_EQ(c, code);
+    }
+  }
+  struct Case {
+    std::uint8_t code;
+    char ascii;
+    char lineDrawing;
+  };
+  // The box, the arrows and the pointer of the question screen.
+  for (const Case c : {Case{179, '|', 'x'},
+                       {196, '-', 'q'},
+                       {218, '+', 'l'},
+                       {191, '+', 'k'},
+                       {192, '+', 'm'},
+                       {217, '+', 'j'},
+                       {24, '^', '-'},
+                       {25, 'v', '.'},
+                       {17, '<', 0},
+                       {130, 'e', 0},
+                       {0, ' ', 0},
+                       {'A', 'A', 0}}) {
+    EXPECT_EQ(asciiStandIn(c.code), c.ascii) << "code " << int{c.code};
+    EXPECT_EQ(alternateCharsetLetter(c.code), c.lineDrawing) << "code " << int{c.code};
+  }
+}
+
 }  // namespace
 }  // namespace zq

@@ -81,6 +81,13 @@ TEST(CursesKeys, EscapeWithALetterOrDigitInTheSameReadIsAlt) {
             (std::vector{characterKey('a'), characterKey(27)}));
 }
 
+TEST(CursesKeys, KeyCodesThatStandForCharactersGiveThoseCharacters) {
+  const CharacterCodes keypad = {{KEY_MAX + 7, '+'}, {KEY_MAX + 1000, '5'}};
+  EXPECT_EQ(
+      decodeKeys(std::vector{code(KEY_MAX + 7), code(KEY_MAX + 1000), code(KEY_MAX + 8)}, keypad),
+      (std::vector{characterKey('+'), characterKey('5')}));
+}
+
 TEST(CursesKeys, APastedBurstKeepsItsOrder) {
   const std::vector<CursesInput> burst = {typed(U'2'), code(KEY_DOWN), typed(U'\r'),
                                           typed(U'x'), code(KEY_UP),   typed(U'X')};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -78,6 +79,47 @@ TEST_F(KeyProbe, TerminalSequencesBecomeThePcKeyTexts) {
     }
   }
 }
+
+class KeyProbeOnTerminal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KeyProbeOnTerminal, CommonSequencesOfOtherTerminalsAreUnderstoodToo) {
+  PtySession probe(KEY_PROBE_BINARY, {std::string("TERM=") + GetParam(), "LANG=C.UTF-8"});
+  ASSERT_TRUE(probe.waitForText(1, "ready"));
+  const std::vector<KeyCase> cases = {
+      {"CsiUp", "\x1b[A", "00 48"},        {"CsiDown", "\x1b[B", "00 50"},
+      {"CsiRight", "\x1b[C", "00 4D"},     {"CsiLeft", "\x1b[D", "00 4B"},
+      {"Ss3Up", "\x1bOA", "00 48"},        {"CsiHome", "\x1b[H", "00 47"},
+      {"CsiEnd", "\x1b[F", "00 4F"},       {"Vt220Home", "\x1b[1~", "00 47"},
+      {"Vt220End", "\x1b[4~", "00 4F"},    {"RxvtHome", "\x1b[7~", "00 47"},
+      {"RxvtEnd", "\x1b[8~", "00 4F"},     {"LinuxF1", "\x1b[[A", "00 3B"},
+      {"LinuxF5", "\x1b[[E", "00 3F"},     {"RxvtF1", "\x1b[11~", "00 3B"},
+      {"Ss3F1", "\x1bOP", "00 3B"},        {"F12", "\x1b[24~", "00 58"},
+      {"KeypadEnter", "\x1bOM", "0D"},     {"KeypadPlus", "\x1bOk", "2B"},
+      {"KeypadMinus", "\x1bOm", "2D"},     {"KeypadTimes", "\x1bOj", "2A"},
+      {"KeypadCentre", "\x1b[G", "00 4C"}, {"PageDown", "\x1b[6~", "00 51"},
+  };
+  int row = 2;
+  for (const KeyCase& c : cases) {
+    probe.send(c.sent);
+    EXPECT_TRUE(probe.waitForText(row, c.shown))
+        << GetParam() << " " << c.name << " shows " << probe.rowText(row);
+    row = std::min(row + 1, 24);
+    if (row == 24) {
+      probe.settle();
+    }
+  }
+  probe.send("\x04");
+  EXPECT_EQ(probe.waitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, KeyProbeOnTerminal,
+                         ::testing::Values("xterm-256color", "screen", "tmux", "linux",
+                                           "rxvt-unicode"),
+                         [](const auto& test) {
+                           std::string name = test.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 TEST_F(KeyProbe, KeysWithoutAPcKeyAreDroppedAndABurstKeepsItsOrder) {
   probe.send(
