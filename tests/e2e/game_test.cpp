@@ -1,6 +1,7 @@
 // Whole games through the real binary in a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <set>
 #include <string>
 
@@ -61,6 +62,26 @@ TEST(WholeGame, PlaysAll121QuestionsWithoutARepeatAndEndsOnTheScoreScreen) {
   EXPECT_EQ(quiz.waitForExit(), 0);
   EXPECT_EQ(seen.size(), 121U);
   EXPECT_EQ(quiz.bells(), 121);
+}
+
+TEST(WholeGame, OutsideUtf8TheBoxUsesTheTerminalsLineDrawingAndTheArrowsAscii) {
+  PtySession quiz(QUIZ_BINARY, {"TERM=xterm-256color", "LANG=C"});
+  ASSERT_TRUE(throughOpening(quiz, "n"));
+  quiz.send("n");
+  ASSERT_TRUE(quiz.waitFor([&] { return barDrawn(quiz); }));
+  quiz.settle(std::chrono::milliseconds(30));
+  const std::string help = quiz.rowText(23);
+  EXPECT_EQ(help.substr(0, 25), "    ([^], [v] or [1] to [");
+  EXPECT_NE(help.find("[<\u2500\u2518] to confirm choice, [X] to exit)"), std::string::npos)
+      << help;
+  int left = 1;
+  while (left < 80 && quiz.cell(10, left).character != U'\u250C') {
+    ++left;
+  }
+  EXPECT_LT(left, 80) << quiz.rowText(10);
+  EXPECT_EQ(quiz.cell(11, left).character, U'\u2502');
+  quiz.sendSignal(SIGTERM);
+  EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM);
 }
 
 }  // namespace
