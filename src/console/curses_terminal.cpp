@@ -95,6 +95,7 @@ CursesTerminal::CursesTerminal() {
     start_color();
     colours_ = COLORS;
   }
+  checkSize();
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -127,7 +128,9 @@ void CursesTerminal::show(const ScreenGrid& grid, RowSet changed) {
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
     if (changed.test(static_cast<std::size_t>(row - 1))) {
       shown_.row(row) = grid.row(row);
-      drawRow(row);
+      if (!tooSmall_) {
+        drawRow(row);
+      }
     }
   }
   // Sent with the next wait, sleep or sound: a key's whole effect goes out as one update.
@@ -136,7 +139,7 @@ void CursesTerminal::show(const ScreenGrid& grid, RowSet changed) {
 }
 
 void CursesTerminal::flush() {
-  if (drawnSinceRefresh_) {
+  if (drawnSinceRefresh_ && !tooSmall_) {
     refresh();
     drawnSinceRefresh_ = false;
   }
@@ -146,11 +149,12 @@ bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
   flush();
   for (;;) {
     readInput();
+    waitWhileTooSmall();
     if (!keys_.empty()) {
       return true;
     }
     leaveOnExitSignal();
-    const TimePoint now = Clock::now();
+    const TimePoint now = this->now();
     if (deadline && now >= *deadline) {
       return false;
     }
@@ -164,7 +168,7 @@ bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
     if (blinking_ && (!wake || nextBlink_ < *wake)) {
       wake = nextBlink_;
     }
-    waitForInput(wake);
+    waitForInput(wake ? std::optional(*wake + paused_) : std::nullopt);
   }
 }
 
@@ -173,6 +177,7 @@ std::optional<Key> CursesTerminal::takeKey() {
   if (keys_.empty()) {
     readInput();
   }
+  waitWhileTooSmall();
   if (keys_.empty()) {
     return std::nullopt;
   }
@@ -194,12 +199,14 @@ void CursesTerminal::beep() {
 
 void CursesTerminal::sleepUntil(TimePoint time) {
   flush();
-  const timespec until = toTimespec(time);
   for (;;) {
     leaveOnExitSignal();
+    waitWhileTooSmall();
+    const timespec until = toTimespec(time + paused_);
     if (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == 0) {
       return;
     }
+    readInput();  // woken by a signal, perhaps a resize
   }
 }
 
@@ -217,7 +224,7 @@ void CursesTerminal::readInput() {
   wint_t value = 0;
   for (int status = wget_wch(stdscr, &value); status != ERR; status = wget_wch(stdscr, &value)) {
     if (status == KEY_CODE_YES && value == KEY_RESIZE) {
-      repaint();
+      checkSize();
       continue;
     }
     inputs.push_back({status == KEY_CODE_YES, static_cast<std::uint32_t>(value)});
@@ -225,6 +232,37 @@ void CursesTerminal::readInput() {
   for (const Key key : decodeKeys(inputs, characterCodes_)) {
     keys_.push_back(key);
   }
+}
+
+void CursesTerminal::checkSize() {
+  const bool tooSmall = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
+  if (tooSmall) {
+    erase();
+    mvaddnstr(0, 0, "Please make this window at least 80 columns wide and 25 rows high.", COLS);
+    mvaddnstr(1, 0, "The quiz waits until it is.", COLS);
+    refresh();
+  }
+  tooSmall_ = tooSmall;
+  if (!tooSmall_) {
+    // Everything again: the terminal may have lost what it showed, and a larger window keeps
+    // the rest blank.
+    clear();
+    repaint();
+    drawnSinceRefresh_ = false;
+  }
+}
+
+void CursesTerminal::waitWhileTooSmall() {
+  if (!tooSmall_) {
+    return;
+  }
+  const TimePoint start = Clock::now();
+  while (tooSmall_) {
+    leaveOnExitSignal();
+    waitForInput(std::nullopt);
+    readInput();  // keys typed meanwhile wait in the queue
+  }
+  paused_ += Clock::now() - start;
 }
 
 void CursesTerminal::waitForInput(std::optional<TimePoint> until) {

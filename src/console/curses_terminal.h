@@ -31,7 +31,8 @@ class CursesTerminal final : public Terminal {
   std::optional<Key> takeKey() override;
   void startTone(int hertz, Clock::duration length) override;
   void beep() override;
-  TimePoint now() override { return Clock::now(); }
+  // The game's time, which stands still while the window is too small to show it.
+  TimePoint now() override { return Clock::now() - paused_; }
   void sleepUntil(TimePoint time) override;
   int hundredthsSinceMidnight() override;
 
@@ -39,6 +40,8 @@ class CursesTerminal final : public Terminal {
   void setTerminalModes();
   void flush();
   void readInput();
+  void checkSize();
+  void waitWhileTooSmall();
   void waitForInput(std::optional<TimePoint> until);
   void repaint();
   void drawRow(int row);
@@ -64,6 +67,8 @@ class CursesTerminal final : public Terminal {
   bool unicode_ = false;  // the locale's character set can show every glyph
   bool restored_ = false;
   bool drawnSinceRefresh_ = false;
+  bool tooSmall_ = false;
+  Clock::duration paused_{};
   AlsaSpeaker speaker_;
 };
 

@@ -2,10 +2,12 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -127,6 +129,15 @@ void PtySession::sendSignal(int signal) const {
   kill(child_, signal);
 }
 
+void PtySession::resize(int rows, int columns) {
+  columns_ = columns;
+  vterm_set_size(vterm_, rows, columns);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &size);  // the kernel signals the program
+}
+
 bool PtySession::readOnce(std::chrono::milliseconds wait) {
   if (closed_) {
     return false;
@@ -181,9 +192,19 @@ int PtySession::waitForExit() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string PtySession::wideRowText(int row) const {
+  std::string text;
+  for (int column = 1; column <= columns_; ++column) {
+    const char32_t c = cell(row, column).character;
+    text += utf8(c == 0 ? U' ' : c);
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 std::string PtySession::rowText(int row) const {
   std::string text;
-  for (int column = 1; column <= COLUMNS; ++column) {
+  for (int column = 1; column <= std::min(COLUMNS, columns_); ++column) {
     const char32_t c = cell(row, column).character;
     text += utf8(c == 0 ? U' ' : c);
   }

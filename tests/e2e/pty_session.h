@@ -33,6 +33,8 @@ class PtySession {
 
   void send(std::string_view bytes);
   void sendSignal(int signal) const;
+  // Resizes the terminal, as a window manager does; the program hears of it by SIGWINCH.
+  void resize(int rows, int columns);
 
   // Reads output until the condition holds; false if it did not within the time.
   bool waitFor(const std::function<bool()>& condition,
@@ -44,6 +46,8 @@ class PtySession {
   // Reads until the program closes the terminal; its exit status, or -1 if killed by a signal.
   int waitForExit();
 
+  // A row's text as UTF-8, trailing blanks removed; the cells beyond column 80 too.
+  std::string wideRowText(int row) const;
   // A row's text as UTF-8, trailing blanks removed.
   std::string rowText(int row) const;
   ShownCell cell(int row, int column) const;
@@ -58,6 +62,7 @@ class PtySession {
   static int onTermProp(int prop, void* value, void* user);
 
   int master_ = -1;
+  int columns_ = 80;
   pid_t child_ = -1;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
