@@ -56,6 +56,8 @@ class PtySession {
   int cursorRow() const;
   std::uint64_t bytesRead() const { return bytesRead_; }
   int bells() const { return bells_; }
+  // The program has closed the terminal.
+  bool closed() const { return closed_; }
 
  private:
   bool readOnce(std::chrono::milliseconds wait);
