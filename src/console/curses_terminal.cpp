@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 #include <vector>
 
 #include "console/colour_mapping.h"
 #include "console/cp437.h"
+#include "console/crash_guard.h"
 #include "console/curses_keys.h"
 #include "console/exit_signals.h"
 
@@ -61,8 +63,23 @@ std::string utf8(char32_t character) {
   return text;
 }
 
+bool present(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
+// What puts the terminal back after a crash: the normal screen, the cursor, plain text.
+std::string resetSequence() {
+  std::string sequence;
+  for (const char* capability : {exit_ca_mode, keypad_local, cursor_normal, exit_attribute_mode}) {
+    if (present(capability)) {
+      sequence += capability;
+    }
+  }
+  return sequence + "\r\n";
+}
+
 void emit(const char* capability) {
-  if (capability != nullptr && capability != reinterpret_cast<const char*>(-1)) {
+  if (present(capability)) {
     putp(capability);
   }
 }
@@ -86,6 +103,8 @@ std::string terminalProblem() {
 }
 
 CursesTerminal::CursesTerminal() {
+  termios shellModes{};
+  const bool haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
   screen_ = newterm(nullptr, stdout, stdin);
   set_term(screen_);
   unicode_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
@@ -96,6 +115,9 @@ CursesTerminal::CursesTerminal() {
     colours_ = COLORS;
   }
   checkSize();
+  if (haveShellModes) {
+    guardTerminalAgainstCrashes(shellModes, resetSequence());
+  }
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -348,6 +370,23 @@ void CursesTerminal::leaveOnExitSignal() {
     restore();
     std::exit(128 + signal);
   }
+  suspendIfAsked();
+}
+
+void CursesTerminal::suspendIfAsked() {
+  if (!takeSuspendRequest()) {
+    return;
+  }
+  flush();
+  endwin();
+  emit(cursor_normal);  // as on the way out: some terminals restore a hidden cursor
+  std::fflush(stdout);
+  const TimePoint stopped = Clock::now();
+  suspendAsAsked();
+  // The game's time stood still; the window may have changed meanwhile.
+  paused_ += Clock::now() - stopped;
+  reset_prog_mode();
+  checkSize();
 }
 
 void CursesTerminal::restore() {

@@ -51,6 +51,7 @@ class CursesTerminal final : public Terminal {
   short pairFor(const Cell& cell);
   attr_t attributesFor(const Cell& cell) const;
   void leaveOnExitSignal();
+  void suspendIfAsked();
   void restore();
   void printLastScreen() const;
 

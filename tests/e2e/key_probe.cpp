@@ -1,8 +1,9 @@
 // Shows every key the real terminal delivers, as the hexadecimal codes of its key text, one
-// line per key, yellow on blue under a blinking 'ready'; Ctrl-D ends it. The end-to-end tests read
-// it to check key decoding.
+// line per key, yellow on blue under a blinking 'ready'; Ctrl-D ends it, Ctrl-] crashes it. The
+// end-to-end tests read it to check key decoding.
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "console/curses_terminal.h"
@@ -23,6 +24,9 @@ int main() {
     const std::string key = console.pollKey();
     if (key == "\x04") {
       return 0;
+    }
+    if (key == "\x1d") {
+      std::abort();  // Ctrl-]: a crash, to see the terminal restored
     }
     std::string line;
     for (const char c : key) {

@@ -58,7 +58,8 @@ std::string utf8(char32_t character) {
   return text;
 }
 
-PtySession::PtySession(const std::string& program, std::vector<std::string> environment) {
+PtySession::PtySession(const std::string& program, std::vector<std::string> environment,
+                       std::vector<std::string> arguments) {
   winsize size{};
   size.ws_row = ROWS;
   size.ws_col = COLUMNS;
@@ -77,7 +78,11 @@ PtySession::PtySession(const std::string& program, std::vector<std::string> envi
     }
     envp.push_back(nullptr);
     std::string path = program;
-    std::array<char*, 2> argv = {path.data(), nullptr};
+    std::vector<char*> argv = {path.data()};
+    for (std::string& argument : arguments) {
+      argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
     execve(path.c_str(), argv.data(), envp.data());
     _exit(127);
   }

@@ -26,7 +26,8 @@ struct ShownCell {
 // (libvterm), keys written as a terminal sends them.
 class PtySession {
  public:
-  explicit PtySession(const std::string& program, std::vector<std::string> environment = {});
+  explicit PtySession(const std::string& program, std::vector<std::string> environment = {},
+                      std::vector<std::string> arguments = {});
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;

@@ -88,7 +88,7 @@ TEST(Stress, TheKeyDecoderSurvivesRandomBytes) {
   std::string noise;
   for (int i = 0; i < 20000; ++i) {
     const char c = static_cast<char>(byte(random));
-    noise += c == '\x03' || c == '\x1a' || c == '\x04' ? '\x1b' : c;
+    noise += c == '\x03' || c == '\x1a' || c == '\x04' || c == '\x1d' ? '\x1b' : c;
   }
   sendInBursts(probe, random, noise);
   probe.send("\x04");

@@ -184,11 +184,61 @@ TEST(RealTerminal, WithoutATerminalSaysSoAndExitsWithOne) {
   EXPECT_EQ(said, "zephrolanic-quiz: the quiz needs a terminal on standard input and output\n");
 }
 
-TEST(RealTerminal, AnUnknownTerminalTypeSaysSoAndExitsWithOne) {
-  PtySession quiz(QUIZ_BINARY, {"TERM=no-such-terminal", "LANG=C.UTF-8"});
-  EXPECT_EQ(quiz.waitForExit(), 1);
-  EXPECT_NE(quiz.rowText(1).find("'no-such-terminal' is not known"), std::string::npos)
-      << quiz.rowText(1);
+TEST(RealTerminal, AnUnknownOrMissingTerminalTypeSaysSoAndExitsWithOne) {
+  struct Case {
+    std::vector<std::string> environment;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {{"TERM=no-such-terminal", "LANG=C.UTF-8"},
+       "zephrolanic-quiz: the terminal type 'no-such-terminal' is not known here"},
+      {{"LANG=C.UTF-8"}, "zephrolanic-quiz: TERM is not set, so the terminal's type is unknown"},
+      {{"TERM=", "LANG=C.UTF-8"},
+       "zephrolanic-quiz: TERM is not set, so the terminal's type is unknown"},
+  };
+  for (const Case& c : cases) {
+    PtySession quiz(QUIZ_BINARY, c.environment);
+    EXPECT_EQ(quiz.waitForExit(), 1) << c.said;
+    EXPECT_EQ(quiz.rowText(1), c.said);
+    EXPECT_EQ(quiz.rowText(2), "");
+  }
+}
+
+TEST(RealTerminal, ACrashLeavesTheTerminalUsable) {
+  PtySession probe(KEY_PROBE_BINARY);
+  ASSERT_TRUE(probe.waitForText(1, "ready"));
+  ASSERT_TRUE(probe.onAlternateScreen());
+  probe.send("\x1d");                  // the probe's crash key
+  EXPECT_EQ(probe.waitForExit(), -1);  // killed by its signal, not exited
+  EXPECT_FALSE(probe.onAlternateScreen());
+  EXPECT_TRUE(probe.cursorVisible());
+}
+
+TEST(RealTerminal, CtrlZSuspendsToTheShellAndFgRepaints) {
+  // A shell with job control runs the quiz, says when it stopped, and brings it back after a
+  // line of input.
+  const std::string script =
+      std::string("set -m; ") + QUIZ_BINARY + "; echo SUSPENDED; read -r line; fg";
+  PtySession shell("/bin/bash", {"TERM=xterm-256color", "LANG=C.UTF-8"}, {"-c", script});
+  ASSERT_TRUE(shell.waitForText(11, "Do you have a colour monitor? >>"));
+  shell.send("\x1a");
+  ASSERT_TRUE(shell.waitFor([&] {
+    for (int row = 1; row <= 25; ++row) {
+      if (shell.rowText(row) == "SUSPENDED") {
+        return true;
+      }
+    }
+    return false;
+  }));
+  EXPECT_FALSE(shell.onAlternateScreen());
+  EXPECT_TRUE(shell.cursorVisible());
+  shell.send("\r");
+  ASSERT_TRUE(shell.waitFor([&] { return shell.onAlternateScreen(); }));
+  ASSERT_TRUE(shell.waitForText(11, "Do you have a colour monitor? >>"));
+  shell.send("y");
+  ASSERT_TRUE(shell.waitForText(11, ">>y"));
+  shell.send("\x03");
+  EXPECT_EQ(shell.waitForExit(), 130);
 }
 
 TEST(RealTerminal, CtrlCEndsAtOnceWithTheTerminalRestored) {
