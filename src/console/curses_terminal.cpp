@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -290,7 +291,12 @@ void CursesTerminal::waitWhileTooSmall() {
 void CursesTerminal::waitForInput(std::optional<TimePoint> until) {
   pollfd input{STDIN_FILENO, POLLIN, 0};
   // A signal (an exit signal or a resize) ends the wait early; the caller looks again.
-  poll(&input, 1, millisecondsUntil(until));
+  if (poll(&input, 1, millisecondsUntil(until)) > 0 &&
+      (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    // The terminal is gone, with or without its hang-up signal: waiting on would spin.
+    restore();
+    std::exit(128 + SIGHUP);
+  }
 }
 
 void CursesTerminal::repaint() {

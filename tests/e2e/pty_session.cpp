@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 namespace zq::e2e {
 
@@ -111,7 +112,9 @@ PtySession::~PtySession() {
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
-  close(master_);
+  if (master_ >= 0) {
+    close(master_);
+  }
   vterm_free(vterm_);
 }
 
@@ -132,6 +135,23 @@ void PtySession::send(std::string_view bytes) {
 
 void PtySession::sendSignal(int signal) const {
   kill(child_, signal);
+}
+
+int PtySession::closeTerminal() {
+  close(master_);
+  master_ = -1;
+  closed_ = true;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int status = 0;
+  while (waitpid(child_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= giveUp) {
+      kill(child_, SIGKILL);
+      waitpid(child_, &status, 0);
+      return -2;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void PtySession::resize(int rows, int columns) {

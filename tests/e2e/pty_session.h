@@ -34,6 +34,9 @@ class PtySession {
 
   void send(std::string_view bytes);
   void sendSignal(int signal) const;
+  // Closes the terminal as a window that is shut does, and waits for the program to end; its exit
+  // status, or -1 if a signal killed it, or -2 if it did not end.
+  int closeTerminal();
   // Resizes the terminal, as a window manager does; the program hears of it by SIGWINCH.
   void resize(int rows, int columns);
 

@@ -250,6 +250,12 @@ TEST(RealTerminal, CtrlCEndsAtOnceWithTheTerminalRestored) {
   EXPECT_TRUE(quiz.cursorVisible());
 }
 
+TEST(RealTerminal, ClosingTheTerminalEndsTheQuiz) {
+  PtySession quiz(QUIZ_BINARY);
+  ASSERT_TRUE(quiz.waitForText(11, "Do you have a colour monitor? >>"));
+  EXPECT_EQ(quiz.closeTerminal(), 128 + SIGHUP);
+}
+
 TEST(RealTerminal, TerminateAndHangUpRestoreTheTerminalToo) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     PtySession quiz(QUIZ_BINARY);
