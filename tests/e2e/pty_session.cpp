@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -178,6 +179,9 @@ bool PtySession::readOnce(std::chrono::milliseconds wait) {
     return false;
   }
   bytesRead_ += static_cast<std::uint64_t>(got);
+  if (outputWatcher_) {
+    outputWatcher_(std::chrono::steady_clock::now(), static_cast<std::size_t>(got));
+  }
   vterm_input_write(vterm_, buffer.data(), static_cast<std::size_t>(got));
   return true;
 }
@@ -212,7 +216,7 @@ int PtySession::waitForExit() {
   if (!closed_) {
     kill(child_, SIGKILL);
   }
-  waitpid(child_, &status, 0);
+  wait4(child_, &status, 0, &usage_);
   closed_ = true;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

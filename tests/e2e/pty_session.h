@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -60,6 +61,13 @@ class PtySession {
   int cursorRow() const;
   std::uint64_t bytesRead() const { return bytesRead_; }
   int bells() const { return bells_; }
+  pid_t pid() const { return child_; }
+  // What the program used, known once it has ended.
+  const rusage& usage() const { return usage_; }
+  // Called with the time and size of every piece of output as it is read.
+  void watchOutput(std::function<void(std::chrono::steady_clock::time_point, std::size_t)> watcher) {
+    outputWatcher_ = std::move(watcher);
+  }
   // The program has closed the terminal.
   bool closed() const { return closed_; }
 
@@ -77,6 +85,8 @@ class PtySession {
   bool closed_ = false;
   std::uint64_t bytesRead_ = 0;
   int bells_ = 0;
+  rusage usage_{};
+  std::function<void(std::chrono::steady_clock::time_point, std::size_t)> outputWatcher_;
 };
 
 std::string utf8(char32_t character);

@@ -1,0 +1,360 @@
+// Runs the release binary in a pseudo-terminal and prints one table of figures, each beside a
+// reference measured in the same run. Usage: bench_driver QUIZ ECHO_REFERENCE TIMER_REFERENCE
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/pty_session.h"
+#include "e2e/quiz_driver.h"
+
+namespace zq::bench {
+namespace {
+
+using e2e::PtySession;
+using e2e::ShownCell;
+using std::chrono::duration;
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+const std::vector<std::string> QUIZ_ENVIRONMENT = {"TERM=xterm-256color", "LANG=C.UTF-8",
+                                                   "ALSA_CONFIG_PATH=/nonexistent"};
+
+struct Row {
+  std::string figure;
+  std::string measured;
+  std::string reference;
+  std::string ratio;
+  std::string target;
+};
+
+// Progress on standard error, so that a long run shows where it is.
+void progress(const char* stage) { std::fprintf(stderr, "bench: %s\n", stage); }
+
+std::string format(const char* pattern, double value) {
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), pattern, value);
+  return text.data();
+}
+
+std::string ratio(double measured, double reference) {
+  return reference > 0 ? format("%.2f", measured / reference) : "-";
+}
+
+// CPU time of every thread of a process, in milliseconds, from the scheduler's own count.
+double cpuMilliseconds(pid_t pid) {
+  double nanoseconds = 0;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double onCpu = 0;
+    if (schedstat >> onCpu) {
+      nanoseconds += onCpu;
+    }
+  }
+  return nanoseconds / 1e6;
+}
+
+double cpuOverTenSeconds(PtySession& session) {
+  const double before = cpuMilliseconds(session.pid());
+  const auto end = Clock::now() + milliseconds(10'000);
+  while (Clock::now() < end) {
+    session.settle(milliseconds(100));
+  }
+  return cpuMilliseconds(session.pid()) - before;
+}
+
+using Snapshot = std::vector<ShownCell>;
+
+Snapshot snapshot(const PtySession& session) {
+  Snapshot cells;
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      cells.push_back(session.cell(row, column));
+    }
+  }
+  return cells;
+}
+
+std::size_t utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+std::size_t digits(int n) { return n < 10 ? 1 : n < 100 ? 2 : 3; }
+
+// The fewest bytes that show the change: each changed cell's UTF-8, one cursor move per run of
+// changed cells, and a colour sequence wherever the colour differs from the one before.
+std::size_t fewestBytes(const Snapshot& before, const Snapshot& after) {
+  std::size_t bytes = 0;
+  int foreground = -2;
+  int background = -2;
+  for (int row = 0; row < 25; ++row) {
+    bool inRun = false;
+    for (int column = 0; column < 80; ++column) {
+      const ShownCell& was = before[static_cast<std::size_t>(row * 80 + column)];
+      const ShownCell& now = after[static_cast<std::size_t>(row * 80 + column)];
+      const bool changed = was.character != now.character || was.foreground != now.foreground ||
+                           was.background != now.background;
+      if (!changed) {
+        inRun = false;
+        continue;
+      }
+      if (!inRun) {
+        bytes += 4 + digits(row + 1) + digits(column + 1);  // ESC [ row ; column H
+        inRun = true;
+      }
+      if (now.foreground != foreground) {
+        bytes += 7 + digits(std::max(now.foreground, 0));  // ESC [ 38;5; n m
+        foreground = now.foreground;
+      }
+      if (now.background != background) {
+        bytes += 7 + digits(std::max(now.background, 0));
+        background = now.background;
+      }
+      bytes += utf8Length(now.character == 0 ? U' ' : now.character);
+    }
+  }
+  return bytes;
+}
+
+// Bytes the session sends in answer to some input, read until it has been quiet for a while.
+std::size_t bytesFor(PtySession& session, std::string_view input) {
+  const std::uint64_t before = session.bytesRead();
+  session.send(input);
+  session.settle(milliseconds(150));
+  return static_cast<std::size_t>(session.bytesRead() - before);
+}
+
+// From a key written to the end of the output it causes: the time of its last byte.
+double roundTripMilliseconds(PtySession& session, std::string_view key) {
+  Clock::time_point last{};
+  session.watchOutput([&](Clock::time_point at, std::size_t) { last = at; });
+  const Clock::time_point sent = Clock::now();
+  session.send(key);
+  session.waitFor([&] { return last != Clock::time_point{}; }, milliseconds(2000));
+  session.settle(milliseconds(5));
+  session.watchOutput(nullptr);
+  return duration<double, std::milli>(last - sent).count();
+}
+
+struct Percentiles {
+  double median;
+  double p99;
+};
+
+Percentiles percentiles(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return {values[values.size() / 2], values[values.size() * 99 / 100]};
+}
+
+bool barDrawn(const PtySession& quiz) {
+  for (int column = 1; column < 80; ++column) {
+    if (quiz.cell(11, column).character == U'\u2502') {
+      return quiz.cell(11, column + 1).background != 16 && quiz.rowText(17).empty() &&
+             quiz.rowText(19).empty();
+    }
+  }
+  return false;
+}
+
+void toNextQuestion(PtySession& quiz) {
+  quiz.send("n");
+  quiz.waitFor([&] { return barDrawn(quiz); });
+  quiz.settle(milliseconds(30));
+}
+
+void answer(PtySession& quiz) {
+  quiz.send("\r");
+  quiz.waitFor([&] { return !quiz.rowText(17).empty() && !quiz.rowText(19).empty(); });
+}
+
+double firstOutputMilliseconds(const std::string& program, const std::vector<std::string>& env) {
+  Clock::time_point first{};
+  const Clock::time_point start = Clock::now();
+  PtySession session(program, env);
+  session.watchOutput([&](Clock::time_point at, std::size_t) {
+    if (first == Clock::time_point{}) {
+      first = at;
+    }
+  });
+  session.waitFor([&] { return first != Clock::time_point{}; }, milliseconds(5000));
+  session.sendSignal(SIGTERM);
+  session.waitForExit();
+  return duration<double, std::milli>(first - start).count();
+}
+
+double medianStartUp(const std::string& program, const std::vector<std::string>& env) {
+  std::vector<double> runs;
+  for (int i = 0; i < 7; ++i) {
+    runs.push_back(firstOutputMilliseconds(program, env));
+  }
+  return percentiles(runs).median;
+}
+
+std::string kilobytes(long kb) { return std::to_string(kb) + " KiB"; }
+
+void print(const std::vector<Row>& rows) {
+  std::printf("| figure | measured | reference | ratio | target |\n|---|---|---|---|---|\n");
+  for (const Row& row : rows) {
+    std::printf("| %s | %s | %s | %s | %s |\n", row.figure.c_str(), row.measured.c_str(),
+                row.reference.c_str(), row.ratio.c_str(), row.target.c_str());
+  }
+}
+
+int run(const std::string& quizPath, const std::string& echoPath, const std::string& timerPath) {
+  std::vector<Row> rows;
+
+  // The opening: its bytes and its wall time, from the first logo frame to the title card.
+  {
+    progress("the opening");
+    PtySession quiz(quizPath, QUIZ_ENVIRONMENT);
+    Clock::time_point firstFrame{};
+    Clock::time_point titleCard{};
+    std::uint64_t animationBytes = 0;
+    Snapshot previous = snapshot(quiz);
+    std::size_t fewest = 0;
+    quiz.watchOutput([&](Clock::time_point at, std::size_t bytes) {
+      if (titleCard == Clock::time_point{}) {
+        animationBytes += bytes;
+        if (firstFrame == Clock::time_point{}) {
+          firstFrame = at;
+        }
+      }
+    });
+    while (titleCard == Clock::time_point{} && !quiz.closed()) {
+      quiz.settle(milliseconds(1));
+      if (quiz.rowText(10).find("The Zephrolanic Quiz MK 2") != std::string::npos) {
+        titleCard = Clock::now();
+        break;
+      }
+      const Snapshot now = snapshot(quiz);
+      fewest += fewestBytes(previous, now);
+      previous = now;
+    }
+    const double seconds = duration<double>(titleCard - firstFrame).count();
+    rows.push_back({"opening animation, wall time", format("%.3f s", seconds),
+                    "7,842 draws x 0.5 ms = 3.921 s", ratio(seconds, 3.921), "within 3%"});
+    rows.push_back({"bytes for the whole opening animation", std::to_string(animationBytes),
+                    std::to_string(fewest), ratio(static_cast<double>(animationBytes),
+                                                  static_cast<double>(fewest)),
+                    "within 1.3x"});
+    quiz.sendSignal(SIGTERM);
+    quiz.waitForExit();
+  }
+
+  // Waiting, a question screen, a selector key and the key round trip, in one session.
+  {
+    PtySession quiz(quizPath, QUIZ_ENVIRONMENT);
+    e2e::throughOpening(quiz, "y");
+    quiz.settle(milliseconds(200));
+    progress("CPU at the gate");
+    const double idle = cpuOverTenSeconds(quiz);
+    rows.push_back({"CPU waiting 10 s at the gate, nothing blinking", format("%.1f ms", idle),
+                    "0 ms (the limit)", "-", "0 ms"});
+
+    toNextQuestion(quiz);
+    answer(quiz);
+    quiz.settle(milliseconds(100));  // shorter than a blink, so it ends
+    progress("CPU while blinking");
+    const double blinking = cpuOverTenSeconds(quiz);
+    PtySession timer(timerPath);
+    timer.waitForText(1, "ready");
+    const double timerCost = cpuOverTenSeconds(timer);
+    rows.push_back({"CPU waiting 10 s after a reveal (a cell blinks)", format("%.1f ms", blinking),
+                    format("%.1f ms (a 2 Hz timer)", timerCost), ratio(blinking, timerCost),
+                    "under 20 ms"});
+
+    progress("bytes of a question screen and a key");
+    const Snapshot beforeQuestion = snapshot(quiz);
+    const std::size_t questionBytes = bytesFor(quiz, "n");
+    const Snapshot question = snapshot(quiz);
+    const std::size_t questionFewest = fewestBytes(beforeQuestion, question);
+    rows.push_back({"bytes for one question screen", std::to_string(questionBytes),
+                    std::to_string(questionFewest),
+                    ratio(static_cast<double>(questionBytes), static_cast<double>(questionFewest)),
+                    "within 1.3x"});
+    const std::size_t keyBytes = bytesFor(quiz, "\x1bOB");
+    const std::size_t keyFewest = fewestBytes(question, snapshot(quiz));
+    rows.push_back({"bytes for one selector key", std::to_string(keyBytes),
+                    std::to_string(keyFewest),
+                    ratio(static_cast<double>(keyBytes), static_cast<double>(keyFewest)),
+                    "within 1.3x"});
+
+    progress("key round trips");
+    std::vector<double> quizTrips;
+    for (int i = 0; i < 500; ++i) {
+      quizTrips.push_back(roundTripMilliseconds(quiz, i % 2 == 0 ? "\x1bOA" : "\x1bOB"));
+    }
+    PtySession echo(echoPath);
+    echo.waitForText(1, "ready");
+    std::vector<double> echoTrips;
+    for (int i = 0; i < 500; ++i) {
+      echoTrips.push_back(roundTripMilliseconds(echo, "a"));
+    }
+    const Percentiles q = percentiles(quizTrips);
+    const Percentiles e = percentiles(echoTrips);
+    rows.push_back({"key to screen, median of 500 selector keys", format("%.3f ms", q.median),
+                    format("%.3f ms (echo of one byte)", e.median), ratio(q.median, e.median),
+                    "within 2x"});
+    rows.push_back({"key to screen, 99th percentile", format("%.3f ms", q.p99),
+                    format("%.3f ms", e.p99), ratio(q.p99, e.p99), "within 2x"});
+    quiz.sendSignal(SIGTERM);
+    quiz.waitForExit();
+    echo.send("\x04");
+    echo.waitForExit();
+    timer.send("q");
+    timer.waitForExit();
+  }
+
+  // Start-up, and a whole game played by a script.
+  progress("start-up");
+  const double startUp = medianStartUp(quizPath, QUIZ_ENVIRONMENT);
+  const double clearStartUp = medianStartUp("/usr/bin/clear", {"TERM=xterm-256color"});
+  rows.push_back({"start-up: exec to the first frame (median of 7)", format("%.2f ms", startUp),
+                  format("%.2f ms (ncurses' clear)", clearStartUp), ratio(startUp, clearStartUp),
+                  "within 2x"});
+  progress("a whole game");
+  PtySession game(quizPath, QUIZ_ENVIRONMENT);
+  e2e::throughOpening(game, "y");
+  for (int question = 0; question < 121; ++question) {
+    toNextQuestion(game);
+    answer(game);
+  }
+  game.send("n");
+  game.waitForText(9, "Your Score");
+  game.settle(milliseconds(100));
+  game.send("n");
+  game.waitForExit();
+  PtySession clear("/usr/bin/clear", {"TERM=xterm-256color"});
+  clear.waitForExit();
+  const rusage& used = game.usage();
+  const double gameCpu =
+      static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
+      static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
+  rows.push_back({"peak memory (RSS) over a whole game", kilobytes(used.ru_maxrss),
+                  kilobytes(clear.usage().ru_maxrss) + " (clear)",
+                  ratio(static_cast<double>(used.ru_maxrss),
+                        static_cast<double>(clear.usage().ru_maxrss)),
+                  "within 2x"});
+  rows.push_back({"CPU of a whole 121-question game played by a script",
+                  format("%.0f ms", gameCpu), "none", "-", "report"});
+  print(rows);
+  return 0;
+}
+
+}  // namespace
+}  // namespace zq::bench
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s QUIZ ECHO_REFERENCE TIMER_REFERENCE\n", argv[0]);
+    return 2;
+  }
+  return zq::bench::run(argv[1], argv[2], argv[3]);
+}
