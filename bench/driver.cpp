@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +37,9 @@ struct Row {
 };
 
 // Progress on standard error, so that a long run shows where it is.
-void progress(const char* stage) { std::fprintf(stderr, "bench: %s\n", stage); }
+void progress(const char* stage) {
+  std::fprintf(stderr, "bench: %s\n", stage);
+}
 
 std::string format(const char* pattern, double value) {
   std::array<char, 64> text{};
@@ -84,9 +86,13 @@ Snapshot snapshot(const PtySession& session) {
   return cells;
 }
 
-std::size_t utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+std::size_t utf8Length(char32_t c) {
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
 
-std::size_t digits(int n) { return n < 10 ? 1 : n < 100 ? 2 : 3; }
+std::size_t digits(int n) {
+  return n < 10 ? 1 : n < 100 ? 2 : 3;
+}
 
 // The fewest bytes that show the change: each changed cell's UTF-8, one cursor move per run of
 // changed cells, and a colour sequence wherever the colour differs from the one before.
@@ -197,7 +203,9 @@ double medianStartUp(const std::string& program, const std::vector<std::string>&
   return percentiles(runs).median;
 }
 
-std::string kilobytes(long kb) { return std::to_string(kb) + " KiB"; }
+std::string kilobytes(long kb) {
+  return std::to_string(kb) + " KiB";
+}
 
 void print(const std::vector<Row>& rows) {
   std::printf("| figure | measured | reference | ratio | target |\n|---|---|---|---|---|\n");
@@ -241,8 +249,8 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
     rows.push_back({"opening animation, wall time", format("%.3f s", seconds),
                     "7,842 draws x 0.5 ms = 3.921 s", ratio(seconds, 3.921), "within 3%"});
     rows.push_back({"bytes for the whole opening animation", std::to_string(animationBytes),
-                    std::to_string(fewest), ratio(static_cast<double>(animationBytes),
-                                                  static_cast<double>(fewest)),
+                    std::to_string(fewest),
+                    ratio(static_cast<double>(animationBytes), static_cast<double>(fewest)),
                     "within 1.3x"});
     quiz.sendSignal(SIGTERM);
     quiz.waitForExit();
@@ -281,10 +289,9 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
                     "within 1.3x"});
     const std::size_t keyBytes = bytesFor(quiz, "\x1bOB");
     const std::size_t keyFewest = fewestBytes(question, snapshot(quiz));
-    rows.push_back({"bytes for one selector key", std::to_string(keyBytes),
-                    std::to_string(keyFewest),
-                    ratio(static_cast<double>(keyBytes), static_cast<double>(keyFewest)),
-                    "within 1.3x"});
+    rows.push_back(
+        {"bytes for one selector key", std::to_string(keyBytes), std::to_string(keyFewest),
+         ratio(static_cast<double>(keyBytes), static_cast<double>(keyFewest)), "within 1.3x"});
 
     progress("key round trips");
     std::vector<double> quizTrips;
@@ -334,16 +341,15 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
   PtySession clear("/usr/bin/clear", {"TERM=xterm-256color"});
   clear.waitForExit();
   const rusage& used = game.usage();
-  const double gameCpu =
-      static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
-      static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
-  rows.push_back({"peak memory (RSS) over a whole game", kilobytes(used.ru_maxrss),
-                  kilobytes(clear.usage().ru_maxrss) + " (clear)",
-                  ratio(static_cast<double>(used.ru_maxrss),
-                        static_cast<double>(clear.usage().ru_maxrss)),
-                  "within 2x"});
-  rows.push_back({"CPU of a whole 121-question game played by a script",
-                  format("%.0f ms", gameCpu), "none", "-", "report"});
+  const double gameCpu = static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
+                         static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
+  rows.push_back(
+      {"peak memory (RSS) over a whole game", kilobytes(used.ru_maxrss),
+       kilobytes(clear.usage().ru_maxrss) + " (clear)",
+       ratio(static_cast<double>(used.ru_maxrss), static_cast<double>(clear.usage().ru_maxrss)),
+       "within 2x"});
+  rows.push_back({"CPU of a whole 121-question game played by a script", format("%.0f ms", gameCpu),
+                  "none", "-", "report"});
   print(rows);
   return 0;
 }

@@ -21,6 +21,7 @@
 #include "console/crash_guard.h"
 #include "console/curses_keys.h"
 #include "console/exit_signals.h"
+#include "console/terminfo_codes.h"
 
 namespace zq {
 
@@ -79,6 +80,19 @@ std::string resetSequence() {
   return sequence + "\r\n";
 }
 
+void writeAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written <= 0) {
+      if (written < 0 && errno == EINTR) {
+        continue;
+      }
+      return;  // the terminal is gone; the next wait notices
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
 void emit(const char* capability) {
   if (present(capability)) {
     putp(capability);
@@ -115,6 +129,7 @@ CursesTerminal::CursesTerminal() {
     start_color();
     colours_ = COLORS;
   }
+  writer_ = FrameWriter(terminfoCodes(colours_, unicode_));
   checkSize();
   if (haveShellModes) {
     guardTerminalAgainstCrashes(shellModes, resetSequence());
@@ -151,9 +166,6 @@ void CursesTerminal::show(const ScreenGrid& grid, RowSet changed) {
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
     if (changed.test(static_cast<std::size_t>(row - 1))) {
       shown_.row(row) = grid.row(row);
-      if (!tooSmall_) {
-        drawRow(row);
-      }
     }
   }
   // Sent with the next wait, sleep or sound: a key's whole effect goes out as one update.
@@ -163,9 +175,37 @@ void CursesTerminal::show(const ScreenGrid& grid, RowSet changed) {
 
 void CursesTerminal::flush() {
   if (drawnSinceRefresh_ && !tooSmall_) {
-    refresh();
-    drawnSinceRefresh_ = false;
+    sendFrame();
   }
+}
+
+// What changed since the last frame, in one write: a terminal never shows half of it.
+void CursesTerminal::sendFrame() {
+  ScreenGrid visible = shown_;
+  if (blinkHidden_) {
+    for (int row = 1; row <= SCREEN_ROWS; ++row) {
+      for (Cell& cell : visible.row(row)) {
+        cell.code = blinksVisibly(cell) ? ' ' : cell.code;
+      }
+    }
+  }
+  writeAll(writer_.update(visible));
+  drawnSinceRefresh_ = false;
+}
+
+// Everything again, on a screen that ncurses has just cleared.
+void CursesTerminal::redrawAll() {
+  clear();
+  refresh();
+  writer_.forget();
+  sendFrame();
+}
+
+// Before ncurses speaks to the terminal itself: plain attributes, no line drawing.
+void CursesTerminal::handOver() {
+  flush();
+  writeAll(writer_.finish() + plainAttributes());
+  writer_.forget();
 }
 
 bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
@@ -184,7 +224,7 @@ bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
     if (blinking_ && now >= nextBlink_) {
       blinkHidden_ = !blinkHidden_;
       nextBlink_ = now + BLINK_HALF_PERIOD;
-      repaint();
+      sendFrame();
       continue;
     }
     std::optional<TimePoint> wake = deadline;
@@ -260,7 +300,8 @@ void CursesTerminal::readInput() {
 void CursesTerminal::checkSize() {
   const bool tooSmall = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
   if (tooSmall) {
-    erase();
+    handOver();
+    clear();  // ncurses does not know what the frames drew: clear it all
     mvaddnstr(0, 0, "Please make this window at least 80 columns wide and 25 rows high.", COLS);
     mvaddnstr(1, 0, "The quiz waits until it is.", COLS);
     refresh();
@@ -269,9 +310,7 @@ void CursesTerminal::checkSize() {
   if (!tooSmall_) {
     // Everything again: the terminal may have lost what it showed, and a larger window keeps
     // the rest blank.
-    clear();
-    repaint();
-    drawnSinceRefresh_ = false;
+    redrawAll();
   }
 }
 
@@ -299,37 +338,6 @@ void CursesTerminal::waitForInput(std::optional<TimePoint> until) {
   }
 }
 
-void CursesTerminal::repaint() {
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    drawRow(row);
-  }
-  refresh();
-}
-
-void CursesTerminal::drawRow(int row) {
-  for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-    drawCell(row, column, shown_.at(row, column));
-  }
-}
-
-void CursesTerminal::drawCell(int row, int column, const Cell& cell) {
-  const std::uint8_t code = blinkHidden_ && blinksVisibly(cell) ? ' ' : cell.code;
-  const attr_t attributes = attributesFor(cell);
-  const short pair = pairFor(cell);
-  if (unicode_) {
-    const std::array<wchar_t, 2> glyph = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
-    cchar_t character{};
-    setcchar(&character, glyph.data(), attributes, pair, nullptr);
-    mvadd_wch(row - 1, column - 1, &character);
-    return;
-  }
-  const char letter = alternateCharsetLetter(code);
-  const chtype glyph = letter != 0
-                           ? NCURSES_ACS(letter)
-                           : static_cast<chtype>(static_cast<unsigned char>(asciiStandIn(code)));
-  mvaddch(row - 1, column - 1, glyph | attributes | static_cast<chtype>(COLOR_PAIR(pair)));
-}
-
 void CursesTerminal::refreshBlink() {
   const bool wasBlinking = blinking_;
   blinking_ = hasVisibleBlink();
@@ -350,27 +358,6 @@ bool CursesTerminal::hasVisibleBlink() const {
   return false;
 }
 
-short CursesTerminal::pairFor(const Cell& cell) {
-  if (colours_ < 8) {
-    return 0;
-  }
-  short& pair = pairs_[cell.foreground * 8U + cell.background];
-  if (pair == 0 && nextPair_ < COLOR_PAIRS) {
-    pair = nextPair_++;
-    init_pair(pair, terminalColour(cell.foreground, colours_).index,
-              terminalColour(cell.background, colours_).index);
-  }
-  return pair;
-}
-
-attr_t CursesTerminal::attributesFor(const Cell& cell) const {
-  if (colours_ < 8) {
-    // Without colours, the highlight bar still shows as reverse video.
-    return cell.background != 0 ? A_REVERSE : A_NORMAL;
-  }
-  return terminalColour(cell.foreground, colours_).bold ? A_BOLD : A_NORMAL;
-}
-
 void CursesTerminal::leaveOnExitSignal() {
   if (const int signal = pendingExitSignal(); signal != 0) {
     restore();
@@ -383,7 +370,7 @@ void CursesTerminal::suspendIfAsked() {
   if (!takeSuspendRequest()) {
     return;
   }
-  flush();
+  handOver();
   endwin();
   emit(cursor_normal);  // as on the way out: some terminals restore a hidden cursor
   std::fflush(stdout);
@@ -400,7 +387,7 @@ void CursesTerminal::restore() {
     return;
   }
   restored_ = true;
-  flush();
+  handOver();
   curs_set(1);
   endwin();
   // Terminals with an alternate screen drop it with curses mode: show the last screen again.

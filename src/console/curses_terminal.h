@@ -8,6 +8,7 @@
 
 #include "console/alsa_speaker.h"
 #include "console/curses_keys.h"
+#include "console/frame_writer.h"
 #include "console/terminal.h"
 
 namespace zq {
@@ -43,13 +44,11 @@ class CursesTerminal final : public Terminal {
   void checkSize();
   void waitWhileTooSmall();
   void waitForInput(std::optional<TimePoint> until);
-  void repaint();
-  void drawRow(int row);
-  void drawCell(int row, int column, const Cell& cell);
+  void sendFrame();
+  void redrawAll();
+  void handOver();
   void refreshBlink();
   bool hasVisibleBlink() const;
-  short pairFor(const Cell& cell);
-  attr_t attributesFor(const Cell& cell) const;
   void leaveOnExitSignal();
   void suspendIfAsked();
   void restore();
@@ -57,8 +56,7 @@ class CursesTerminal final : public Terminal {
 
   SCREEN* screen_ = nullptr;
   int colours_ = 0;
-  std::array<short, 128> pairs_{};
-  short nextPair_ = 1;
+  FrameWriter writer_{TerminalCodes{}};
   ScreenGrid shown_;
   std::deque<Key> keys_;
   bool blinkHidden_ = false;

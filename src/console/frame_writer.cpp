@@ -1,0 +1,99 @@
+#include "console/frame_writer.h"
+
+#include "console/cp437.h"
+
+namespace zq {
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t character) {
+  const auto c = static_cast<std::uint32_t>(character);
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+bool sameColours(const Cell& a, const Cell& b) {
+  return a.foreground == b.foreground && a.background == b.background;
+}
+
+}  // namespace
+
+void FrameWriter::forget() {
+  known_ = false;
+  colours_.reset();
+  cursor_.reset();
+  lineDrawing_ = false;
+}
+
+std::string FrameWriter::update(const ScreenGrid& target) {
+  std::string out;
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+      const Cell& cell = target.at(row, column);
+      if (known_ && sent_.at(row, column) == cell) {
+        continue;
+      }
+      if (row == SCREEN_ROWS && column == SCREEN_COLUMNS && !codes_.writeLastCell) {
+        continue;
+      }
+      writeCell(out, row, column, cell);
+    }
+  }
+  sent_ = target;
+  known_ = true;
+  return out;
+}
+
+std::string FrameWriter::finish() {
+  std::string out;
+  if (lineDrawing_) {
+    out = codes_.exitLineDrawing;
+    lineDrawing_ = false;
+  }
+  return out;
+}
+
+void FrameWriter::writeCell(std::string& out, int row, int column, const Cell& cell) {
+  if (cursor_ != std::pair{row, column}) {
+    out += codes_.moveTo(row, column);
+  }
+  if (!colours_ || !sameColours(*colours_, cell)) {
+    out += codes_.changeColours(colours_, cell);
+    colours_ = cell;
+  }
+  writeGlyph(out, cell.code);
+  // Past the last column terminals differ: the next cell is always reached by a move.
+  cursor_ = column < SCREEN_COLUMNS ? std::optional(std::pair{row, column + 1}) : std::nullopt;
+}
+
+void FrameWriter::writeGlyph(std::string& out, std::uint8_t code) {
+  if (codes_.unicode) {
+    appendUtf8(out, cp437ToUnicode(code));
+    return;
+  }
+  const char letter = alternateCharsetLetter(code);
+  const char drawn = letter != 0 ? codes_.lineDrawing[static_cast<std::size_t>(letter)] : 0;
+  if (drawn != 0) {
+    if (!lineDrawing_) {
+      out += codes_.enterLineDrawing;
+      lineDrawing_ = true;
+    }
+    out.push_back(drawn);
+    return;
+  }
+  if (lineDrawing_) {
+    out += codes_.exitLineDrawing;
+    lineDrawing_ = false;
+  }
+  out.push_back(asciiStandIn(code));
+}
+
+}  // namespace zq
