@@ -8,7 +8,8 @@
 #include "flow/start_up.h"
 
 int main() {
-  std::setlocale(LC_ALL, "");
+  // Only the character set matters: it decides how glyphs are drawn and keys are read.
+  std::setlocale(LC_CTYPE, "");
   if (const std::string problem = zq::terminalProblem(); !problem.empty()) {
     std::fprintf(stderr, "zephrolanic-quiz: %s\n", problem.c_str());
     return 1;

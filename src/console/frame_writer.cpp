@@ -24,6 +24,18 @@ bool sameColours(const Cell& a, const Cell& b) {
   return a.foreground == b.foreground && a.background == b.background;
 }
 
+bool isBlank(const Cell& cell) {
+  return cell.code == ' ' || cell.code == 0;
+}
+
+// A blank shows only its background: its foreground colour cannot be seen.
+bool looksTheSame(const Cell& a, const Cell& b) {
+  if (isBlank(a) && isBlank(b)) {
+    return a.background == b.background;
+  }
+  return a.code == b.code && sameColours(a, b);
+}
+
 }  // namespace
 
 void FrameWriter::forget() {
@@ -38,7 +50,7 @@ std::string FrameWriter::update(const ScreenGrid& target) {
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
     for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
       const Cell& cell = target.at(row, column);
-      if (known_ && sent_.at(row, column) == cell) {
+      if (known_ && looksTheSame(sent_.at(row, column), cell)) {
         continue;
       }
       if (row == SCREEN_ROWS && column == SCREEN_COLUMNS && !codes_.writeLastCell) {
@@ -65,9 +77,13 @@ void FrameWriter::writeCell(std::string& out, int row, int column, const Cell& c
   if (cursor_ != std::pair{row, column}) {
     out += codes_.moveTo(row, column);
   }
-  if (!colours_ || !sameColours(*colours_, cell)) {
-    out += codes_.changeColours(colours_, cell);
-    colours_ = cell;
+  Cell wanted = cell;
+  if (isBlank(cell) && colours_) {
+    wanted.foreground = colours_->foreground;  // any foreground will do for a blank
+  }
+  if (!colours_ || !sameColours(*colours_, wanted)) {
+    out += codes_.changeColours(colours_, wanted);
+    colours_ = wanted;
   }
   writeGlyph(out, cell.code);
   // Past the last column terminals differ: the next cell is always reached by a move.

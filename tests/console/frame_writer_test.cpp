@@ -54,6 +54,15 @@ TEST(FrameWriter, SendsOnlyTheChangedRunsWithAMoveEachAndColoursWhereTheyChange)
   EXPECT_EQ(writer.update(screen), "<3,11>{7/0}I");  // back from yellow on blue
 }
 
+TEST(FrameWriter, ABlankThatOnlyChangesItsForegroundLooksTheSameAndIsNotSent) {
+  FrameWriter writer(readableCodes());
+  ScreenGrid screen;
+  writer.update(screen);
+  put(screen, 2, 1, "  ", 12, 0);                  // blanks in another foreground: invisible
+  put(screen, 2, 3, " ", 12, 4);                   // a blank on another background: visible
+  EXPECT_EQ(writer.update(screen), "<2,3>{/4} ");  // the background alone
+}
+
 TEST(FrameWriter, AfterTheLastColumnTheNextCellIsReachedByAMove) {
   FrameWriter writer(readableCodes());
   ScreenGrid screen;

@@ -11,7 +11,7 @@
 #include "console/text_console.h"
 
 int main() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   zq::catchExitSignals();
   zq::CursesTerminal terminal;
   zq::TextConsole console(terminal);
