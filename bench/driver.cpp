@@ -279,6 +279,8 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
                     "under 20 ms"});
 
     progress("bytes of a question screen and a key");
+    // The quiz went on blinking while the timer was measured: read that first.
+    quiz.settle(milliseconds(100));
     const Snapshot beforeQuestion = snapshot(quiz);
     const std::size_t questionBytes = bytesFor(quiz, "n");
     const Snapshot question = snapshot(quiz);

@@ -1,5 +1,7 @@
 #include "console/alsa_speaker.h"
 
+#include <dlfcn.h>
+
 #include <csignal>
 #include <cstdarg>
 
@@ -19,7 +21,6 @@ extern "C" void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* 
 }  // namespace
 
 AlsaSpeaker::AlsaSpeaker(std::string device) : device_(std::move(device)) {
-  snd_lib_error_set_handler(ignoreAlsaError);
   // The thread leaves every signal to the game's own thread.
   sigset_t all;
   sigset_t previous;
@@ -37,8 +38,9 @@ AlsaSpeaker::~AlsaSpeaker() {
   wake_.notify_one();
   thread_.join();
   if (pcm_ != nullptr) {
-    snd_pcm_close(pcm_);
+    alsa_.close(pcm_);
   }
+  // The library stays loaded: its configuration cache lives on in it until the process ends.
 }
 
 bool AlsaSpeaker::play(int hertz, std::chrono::nanoseconds length) {
@@ -79,14 +81,41 @@ void AlsaSpeaker::run() {
   }
 }
 
+template <typename Function>
+bool find(void* handle, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(handle, name));
+  return function != nullptr;
+}
+
+bool AlsaSpeaker::load() {
+  alsa_.handle = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa_.handle == nullptr) {
+    return false;
+  }
+  void* h = alsa_.handle;
+  const bool found =
+      find(h, "snd_lib_error_set_handler", alsa_.setErrorHandler) &&
+      find(h, "snd_pcm_open", alsa_.open) && find(h, "snd_pcm_set_params", alsa_.setParams) &&
+      find(h, "snd_pcm_prepare", alsa_.prepare) && find(h, "snd_pcm_writei", alsa_.write) &&
+      find(h, "snd_pcm_recover", alsa_.recover) && find(h, "snd_pcm_drain", alsa_.drain) &&
+      find(h, "snd_pcm_close", alsa_.close);
+  if (found) {
+    alsa_.setErrorHandler(ignoreAlsaError);
+  }
+  return found;
+}
+
 bool AlsaSpeaker::open() {
-  if (snd_pcm_open(&pcm_, device_.c_str(), SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+  if (!load()) {
+    return false;
+  }
+  if (alsa_.open(&pcm_, device_.c_str(), SND_PCM_STREAM_PLAYBACK, 0) < 0) {
     pcm_ = nullptr;
     return false;
   }
-  if (snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, SAMPLE_RATE, 1,
-                         LATENCY_MICROSECONDS) < 0) {
-    snd_pcm_close(pcm_);
+  if (alsa_.setParams(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, SAMPLE_RATE, 1,
+                      LATENCY_MICROSECONDS) < 0) {
+    alsa_.close(pcm_);
     pcm_ = nullptr;
     return false;
   }
@@ -96,20 +125,20 @@ bool AlsaSpeaker::open() {
 void AlsaSpeaker::sound(const Tone& tone) {
   const std::vector<std::int16_t> samples =
       squareWave(tone.hertz, tone.length, SAMPLE_RATE, AMPLITUDE);
-  snd_pcm_prepare(pcm_);
+  alsa_.prepare(pcm_);
   std::size_t written = 0;
   while (written < samples.size()) {
     const snd_pcm_sframes_t frames =
-        snd_pcm_writei(pcm_, samples.data() + written, samples.size() - written);
+        alsa_.write(pcm_, samples.data() + written, samples.size() - written);
     if (frames < 0) {
-      if (snd_pcm_recover(pcm_, static_cast<int>(frames), 1) < 0) {
+      if (alsa_.recover(pcm_, static_cast<int>(frames), 1) < 0) {
         return;
       }
       continue;
     }
     written += static_cast<std::size_t>(frames);
   }
-  snd_pcm_drain(pcm_);
+  alsa_.drain(pcm_);
 }
 
 }  // namespace zq

@@ -36,11 +36,27 @@ class AlsaSpeaker {
   };
   enum class State { opening, ready, failed };
 
+  // The parts of ALSA's library the speaker uses, loaded only when it starts, so that the
+  // quiz starts without it and runs where it is not installed.
+  struct Library {
+    void* handle = nullptr;
+    decltype(&snd_lib_error_set_handler) setErrorHandler = nullptr;
+    decltype(&snd_pcm_open) open = nullptr;
+    decltype(&snd_pcm_set_params) setParams = nullptr;
+    decltype(&snd_pcm_prepare) prepare = nullptr;
+    decltype(&snd_pcm_writei) write = nullptr;
+    decltype(&snd_pcm_recover) recover = nullptr;
+    decltype(&snd_pcm_drain) drain = nullptr;
+    decltype(&snd_pcm_close) close = nullptr;
+  };
+
   void run();
+  bool load();
   bool open();
   void sound(const Tone& tone);
 
   std::string device_;
+  Library alsa_;
   snd_pcm_t* pcm_ = nullptr;
   std::atomic<State> state_{State::opening};
   std::mutex mutex_;
