@@ -65,7 +65,8 @@ class PtySession {
   // What the program used, known once it has ended.
   const rusage& usage() const { return usage_; }
   // Called with the time and size of every piece of output as it is read.
-  void watchOutput(std::function<void(std::chrono::steady_clock::time_point, std::size_t)> watcher) {
+  void watchOutput(
+      std::function<void(std::chrono::steady_clock::time_point, std::size_t)> watcher) {
     outputWatcher_ = std::move(watcher);
   }
   // The program has closed the terminal.
