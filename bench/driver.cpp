@@ -159,19 +159,9 @@ Percentiles percentiles(std::vector<double> values) {
   return {values[values.size() / 2], values[values.size() * 99 / 100]};
 }
 
-bool barDrawn(const PtySession& quiz) {
-  for (int column = 1; column < 80; ++column) {
-    if (quiz.cell(11, column).character == U'\u2502') {
-      return quiz.cell(11, column + 1).background != 16 && quiz.rowText(17).empty() &&
-             quiz.rowText(19).empty();
-    }
-  }
-  return false;
-}
-
 void toNextQuestion(PtySession& quiz) {
   quiz.send("n");
-  quiz.waitFor([&] { return barDrawn(quiz); });
+  quiz.waitFor([&] { return e2e::questionAwaitsAnswer(quiz); });
   quiz.settle(milliseconds(30));
 }
 

@@ -22,6 +22,7 @@
 #include "console/curses_keys.h"
 #include "console/exit_signals.h"
 #include "console/terminfo_codes.h"
+#include "console/utf8.h"
 
 namespace zq {
 
@@ -47,22 +48,6 @@ int millisecondsUntil(std::optional<TimePoint> until) {
   }
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
-}
-
-std::string utf8(char32_t character) {
-  std::string text;
-  const auto c = static_cast<std::uint32_t>(character);
-  if (c < 0x80) {
-    text.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    text.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    text.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-  return text;
 }
 
 bool present(const char* capability) {

@@ -1,24 +1,11 @@
 #include "console/frame_writer.h"
 
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace zq {
 
 namespace {
-
-void appendUtf8(std::string& out, char32_t character) {
-  const auto c = static_cast<std::uint32_t>(character);
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
 
 bool sameColours(const Cell& a, const Cell& b) {
   return a.foreground == b.foreground && a.background == b.background;

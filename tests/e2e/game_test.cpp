@@ -16,19 +16,6 @@ std::string questionOnScreen(const PtySession& quiz) {
   return quiz.rowText(6) + "|" + quiz.rowText(7) + "|" + quiz.rowText(8);
 }
 
-// The selector has drawn its bar: the first option, right of the box's side, stands on a
-// coloured background.
-bool barDrawn(const PtySession& quiz) {
-  for (int column = 1; column < 80; ++column) {
-    if (quiz.cell(11, column).character == U'\u2502') {
-      // The last question's verdict and explanation are gone too: the screen is the new one.
-      return quiz.cell(11, column + 1).background != 16 && quiz.rowText(17).empty() &&
-             quiz.rowText(19).empty();
-    }
-  }
-  return false;
-}
-
 TEST(WholeGame, PlaysAll121QuestionsWithoutARepeatAndEndsOnTheScoreScreen) {
   // No sound device opens without ALSA's configuration: every verdict rings the bell instead.
   PtySession quiz(QUIZ_BINARY,
@@ -38,8 +25,9 @@ TEST(WholeGame, PlaysAll121QuestionsWithoutARepeatAndEndsOnTheScoreScreen) {
   int rights = 0;
   for (int question = 1; question <= 121; ++question) {
     quiz.send("n");
-    ASSERT_TRUE(quiz.waitFor([&] { return barDrawn(quiz); })) << "question " << question;
-    quiz.settle(std::chrono::milliseconds(30));  // an update can arrive in several writes
+    ASSERT_TRUE(quiz.waitFor([&] { return questionAwaitsAnswer(quiz); }))
+        << "question " << question;
+    quiz.settle(std::chrono::milliseconds(30));  // the rest of the update, if it came in pieces
     EXPECT_TRUE(seen.insert(questionOnScreen(quiz)).second)
         << "repeated: " << questionOnScreen(quiz);
     // Alternate between the first and the second option.
@@ -68,7 +56,7 @@ TEST(WholeGame, OutsideUtf8TheBoxUsesTheTerminalsLineDrawingAndTheArrowsAscii) {
   PtySession quiz(QUIZ_BINARY, {"TERM=xterm-256color", "LANG=C"});
   ASSERT_TRUE(throughOpening(quiz, "n"));
   quiz.send("n");
-  ASSERT_TRUE(quiz.waitFor([&] { return barDrawn(quiz); }));
+  ASSERT_TRUE(quiz.waitFor([&] { return questionAwaitsAnswer(quiz); }));
   quiz.settle(std::chrono::milliseconds(30));
   const std::string help = quiz.rowText(23);
   EXPECT_EQ(help.substr(0, 25), "    ([^], [v] or [1] to [");

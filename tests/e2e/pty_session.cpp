@@ -44,22 +44,6 @@ void writeBack(const char* bytes, std::size_t length, void* user) {
 
 }  // namespace
 
-std::string utf8(char32_t character) {
-  std::string text;
-  const auto c = static_cast<std::uint32_t>(character);
-  if (c < 0x80) {
-    text.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    text.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    text.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-  return text;
-}
-
 PtySession::PtySession(const std::string& program, std::vector<std::string> environment,
                        std::vector<std::string> arguments) {
   winsize size{};

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/utf8.h"
+
 struct VTerm;
 struct VTermScreen;
 
@@ -90,6 +92,6 @@ class PtySession {
   std::function<void(std::chrono::steady_clock::time_point, std::size_t)> outputWatcher_;
 };
 
-std::string utf8(char32_t character);
+using zq::utf8;
 
 }  // namespace zq::e2e

@@ -10,4 +10,9 @@ namespace zq::e2e {
 // screen, leaving the quiz at its first gate. False if a screen did not come.
 bool throughOpening(PtySession& quiz, std::string_view colourAnswer);
 
+// A new question is on the screen with the selector's bar on its first option: the option right
+// of the box's side stands on a coloured background, and the last verdict and explanation are
+// gone.
+bool questionAwaitsAnswer(const PtySession& quiz);
+
 }  // namespace zq::e2e
