@@ -13,16 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <initializer_list>
 #include <vector>
 
-#include "console/colour_mapping.h"
-#include "console/cp437.h"
 #include "console/crash_guard.h"
 #include "console/curses_keys.h"
 #include "console/exit_signals.h"
 #include "console/terminfo_codes.h"
-#include "console/utf8.h"
 
 namespace zq {
 
@@ -50,21 +46,6 @@ int millisecondsUntil(std::optional<TimePoint> until) {
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
-bool present(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
-}
-
-// What puts the terminal back after a crash: the normal screen, the cursor, plain text.
-std::string resetSequence() {
-  std::string sequence;
-  for (const char* capability : {exit_ca_mode, keypad_local, cursor_normal, exit_attribute_mode}) {
-    if (present(capability)) {
-      sequence += capability;
-    }
-  }
-  return sequence + "\r\n";
-}
-
 void writeAll(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -75,12 +56,6 @@ void writeAll(std::string_view bytes) {
       return;  // the terminal is gone; the next wait notices
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-void emit(const char* capability) {
-  if (present(capability)) {
-    putp(capability);
   }
 }
 
@@ -114,10 +89,11 @@ CursesTerminal::CursesTerminal() {
     start_color();
     colours_ = COLORS;
   }
-  writer_ = FrameWriter(terminfoCodes(colours_, unicode_));
+  codes_ = terminfoCodes(colours_, unicode_);
+  writer_ = FrameWriter(codes_);
   checkSize();
   if (haveShellModes) {
-    guardTerminalAgainstCrashes(shellModes, resetSequence());
+    guardTerminalAgainstCrashes(shellModes, crashResetCodes());
   }
 }
 
@@ -189,7 +165,7 @@ void CursesTerminal::redrawAll() {
 // Before ncurses speaks to the terminal itself: plain attributes, no line drawing.
 void CursesTerminal::handOver() {
   flush();
-  writeAll(writer_.finish() + plainAttributes());
+  writeAll(writer_.finish() + codes_.plain);
   writer_.forget();
 }
 
@@ -357,8 +333,7 @@ void CursesTerminal::suspendIfAsked() {
   }
   handOver();
   endwin();
-  emit(cursor_normal);  // as on the way out: some terminals restore a hidden cursor
-  std::fflush(stdout);
+  writeAll(cursorVisibleCodes());  // as on the way out: some terminals restore a hidden cursor
   const TimePoint stopped = Clock::now();
   suspendAsAsked();
   // The game's time stood still; the window may have changed meanwhile.
@@ -381,40 +356,8 @@ void CursesTerminal::restore() {
 }
 
 void CursesTerminal::printLastScreen() const {
-  int lastRow = SCREEN_ROWS;
-  while (lastRow > 0 &&
-         std::all_of(shown_.row(lastRow).begin(), shown_.row(lastRow).end(), [](const Cell& cell) {
-           return (cell.code == ' ' || cell.code == 0) && cell.background == 0;
-         })) {
-    --lastRow;
-  }
   // Some terminals bring back the cursor's visibility as it was saved on the way in.
-  emit(cursor_normal);
-  std::fputs("\r", stdout);
-  for (int row = 1; row <= lastRow; ++row) {
-    const Cell* previous = nullptr;
-    for (const Cell& cell : shown_.row(row)) {
-      if (colours_ >= 8 && (previous == nullptr || previous->foreground != cell.foreground ||
-                            previous->background != cell.background)) {
-        emit(exit_attribute_mode);
-        const TerminalColour foreground = terminalColour(cell.foreground, colours_);
-        if (foreground.bold) {
-          emit(enter_bold_mode);
-        }
-        emit(tiparm(set_a_foreground, foreground.index));
-        emit(tiparm(set_a_background, terminalColour(cell.background, colours_).index));
-      }
-      previous = &cell;
-      if (unicode_) {
-        std::fputs(utf8(cp437ToUnicode(cell.code)).c_str(), stdout);
-      } else {
-        std::fputc(asciiStandIn(cell.code), stdout);
-      }
-    }
-    emit(exit_attribute_mode);
-    std::fputs("\n", stdout);
-  }
-  std::fflush(stdout);
+  writeAll(cursorVisibleCodes() + "\r" + screenAsLines(shown_, codes_));
 }
 
 }  // namespace zq

@@ -56,6 +56,7 @@ class CursesTerminal final : public Terminal {
 
   SCREEN* screen_ = nullptr;
   int colours_ = 0;
+  TerminalCodes codes_;
   FrameWriter writer_{TerminalCodes{}};
   ScreenGrid shown_;
   std::deque<Key> keys_;

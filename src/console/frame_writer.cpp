@@ -1,5 +1,7 @@
 #include "console/frame_writer.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 #include "console/utf8.h"
 
@@ -97,6 +99,32 @@ void FrameWriter::writeGlyph(std::string& out, std::uint8_t code) {
     lineDrawing_ = false;
   }
   out.push_back(asciiStandIn(code));
+}
+
+std::string screenAsLines(const ScreenGrid& screen, const TerminalCodes& codes) {
+  int lastRow = SCREEN_ROWS;
+  while (lastRow > 0 &&
+         std::all_of(screen.row(lastRow).begin(), screen.row(lastRow).end(),
+                     [](const Cell& cell) { return isBlank(cell) && cell.background == 0; })) {
+    --lastRow;
+  }
+  std::string out;
+  for (int row = 1; row <= lastRow; ++row) {
+    std::optional<Cell> colours;
+    for (const Cell& cell : screen.row(row)) {
+      if (!colours || !sameColours(*colours, cell)) {
+        out += codes.changeColours(colours, cell);
+        colours = cell;
+      }
+      if (codes.unicode) {
+        appendUtf8(out, cp437ToUnicode(cell.code));
+      } else {
+        out.push_back(asciiStandIn(cell.code));
+      }
+    }
+    out += codes.plain + "\n";
+  }
+  return out;
 }
 
 }  // namespace zq

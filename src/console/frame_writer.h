@@ -17,6 +17,7 @@ struct TerminalCodes {
   // `to`; only the foreground and background count.
   std::function<std::string(std::optional<Cell> from, const Cell& to)> changeColours;
   bool unicode = true;  // otherwise ASCII, with line drawing through the alternate set
+  std::string plain;    // attributes back to normal
   std::string enterLineDrawing;
   std::string exitLineDrawing;
   std::array<char, 128> lineDrawing{};  // the alternate set's character for each ACS letter
@@ -47,5 +48,9 @@ class FrameWriter {
   std::optional<std::pair<int, int>> cursor_;
   bool lineDrawing_ = false;
 };
+
+// The screen as lines of text for a terminal's ordinary, scrolling screen, with its colours,
+// down to the last row that shows anything; every line ends in plain attributes and a newline.
+std::string screenAsLines(const ScreenGrid& screen, const TerminalCodes& codes);
 
 }  // namespace zq

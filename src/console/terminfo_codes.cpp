@@ -62,6 +62,7 @@ TerminalCodes terminfoCodes(int colours, bool unicode) {
     return colours >= 8 ? colourCodes(colours, from, to) : monochromeCodes(from, to);
   };
   codes.unicode = unicode;
+  codes.plain = text(exit_attribute_mode);
   codes.enterLineDrawing = text(enter_alt_charset_mode);
   codes.exitLineDrawing = text(exit_alt_charset_mode);
   const std::string pairs = text(acs_chars);
@@ -78,8 +79,13 @@ TerminalCodes terminfoCodes(int colours, bool unicode) {
   return codes;
 }
 
-std::string plainAttributes() {
-  return text(exit_attribute_mode);
+std::string cursorVisibleCodes() {
+  return text(cursor_normal);
+}
+
+std::string crashResetCodes() {
+  return text(exit_ca_mode) + text(keypad_local) + text(cursor_normal) + text(exit_attribute_mode) +
+         "\r\n";
 }
 
 }  // namespace zq

@@ -8,7 +8,10 @@ namespace zq {
 // colours, in a locale that can (or cannot) show Unicode.
 TerminalCodes terminfoCodes(int colours, bool unicode);
 
-// Codes that leave the terminal's attributes plain.
-std::string plainAttributes();
+// Codes that show the cursor again.
+std::string cursorVisibleCodes();
+
+// Codes that put the terminal back after a crash: the normal screen, the cursor, plain text.
+std::string crashResetCodes();
 
 }  // namespace zq

@@ -112,5 +112,18 @@ TEST(FrameWriter, LeavesTheBottomRightCellWhereWritingItWouldScroll) {
   EXPECT_EQ(plain.update(screen), "<25,79>ab");
 }
 
+TEST(FrameWriter, TheLastScreenAsLinesStopsAtItsLastRowThatShowsAnything) {
+  TerminalCodes codes = readableCodes();
+  codes.plain = "|";
+  ScreenGrid screen;
+  put(screen, 1, 1, "Your", 10, 0);
+  put(screen, 3, 78, "ab", 10, 1);
+  const std::string lines = screenAsLines(screen, codes);
+  const std::string blanks(76, ' ');
+  // Each line starts with its colours; rows 4 to 25 are blank and left out.
+  EXPECT_EQ(lines, "{10/0}Your{7/}" + blanks + "|\n" + "{7/0}" + std::string(80, ' ') + "|\n" +
+                       "{7/0}" + std::string(77, ' ') + "{10/1}ab{7/0} |\n");
+}
+
 }  // namespace
 }  // namespace zq
