@@ -2,7 +2,6 @@
 
 #include <curses.h>
 
-#include <array>
 #include <deque>
 #include <string>
 
@@ -16,10 +15,10 @@ namespace zq {
 // Why the quiz cannot run on this standard input and output, or empty text when it can.
 std::string terminalProblem();
 
-// The real terminal, through ncursesw: the grid at the top-left in CP437 glyphs and the PC's
-// colours, blinking done here, keys decoded into the PC's keys, tones on the sound device (the
-// bell where there is none). Restores the terminal when destroyed or when an exit signal
-// arrives, leaving the last screen visible.
+// The real terminal: ncursesw sets it up, reads its keys and follows its size; frames of the
+// grid go out at the top-left in CP437 glyphs and the PC's colours, blinking done here, keys
+// decoded into the PC's keys, tones on the sound device (the bell where there is none). Restores
+// the terminal when destroyed or when an exit signal arrives, leaving the last screen visible.
 class CursesTerminal final : public Terminal {
  public:
   CursesTerminal();
@@ -66,7 +65,7 @@ class CursesTerminal final : public Terminal {
   CharacterCodes characterCodes_;
   bool unicode_ = false;  // the locale's character set can show every glyph
   bool restored_ = false;
-  bool drawnSinceRefresh_ = false;
+  bool drawnSinceRefresh_ = false;  // the grid changed since the last frame was sent
   bool tooSmall_ = false;
   Clock::duration paused_{};
   AlsaSpeaker speaker_;
