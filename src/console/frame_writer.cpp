@@ -84,8 +84,9 @@ void FrameWriter::writeGlyph(std::string& out, std::uint8_t code) {
     appendUtf8(out, cp437ToUnicode(code));
     return;
   }
-  const char letter = alternateCharsetLetter(code);
-  const char drawn = letter != 0 ? codes_.lineDrawing[static_cast<std::size_t>(letter)] : 0;
+  const auto letter = static_cast<unsigned char>(alternateCharsetLetter(code));
+  const char drawn =
+      letter != 0 && letter < codes_.lineDrawing.size() ? codes_.lineDrawing[letter] : '\0';
   if (drawn != 0) {
     if (!lineDrawing_) {
       out += codes_.enterLineDrawing;
