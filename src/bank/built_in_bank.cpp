@@ -16,7 +16,8 @@ template <>
 struct BankEntryBreaksLimit<0, BankLimit::none> {};
 
 constexpr BankViolation VIOLATION = firstViolation(AUTHORED_BANK);
-static_assert(sizeof(BankEntryBreaksLimit<VIOLATION.entry, VIOLATION.limit>) > 0);
+[[maybe_unused]] constexpr BankEntryBreaksLimit<VIOLATION.entry, VIOLATION.limit>
+    BANK_KEEPS_ITS_LIMITS{};
 
 struct LaidOutEntry {
   LaidOutText questionText;

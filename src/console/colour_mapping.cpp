@@ -38,7 +38,7 @@ constexpr std::array<int, 6> CUBE_LEVELS = {0x00, 0x5F, 0x87, 0xAF, 0xD7, 0xFF};
 
 constexpr Rgb xtermColour(int index) {
   if (index < 232) {
-    const int cube = index - 16;
+    const auto cube = static_cast<std::size_t>(index - 16);
     return {CUBE_LEVELS[cube / 36], CUBE_LEVELS[cube / 6 % 6], CUBE_LEVELS[cube % 6]};
   }
   const int grey = 8 + (index - 232) * 10;

@@ -30,14 +30,18 @@ using RowSet = std::bitset<SCREEN_ROWS>;
 // The 25x80 screen, addressed 1-based as every position in the quiz is.
 class ScreenGrid {
  public:
-  Cell& at(int row, int column) { return rows_[row - 1][column - 1]; }
-  const Cell& at(int row, int column) const { return rows_[row - 1][column - 1]; }
-  ScreenRow& row(int row) { return rows_[row - 1]; }
-  const ScreenRow& row(int row) const { return rows_[row - 1]; }
+  Cell& at(int row, int column) { return rows_[index(row)][index(column)]; }
+  const Cell& at(int row, int column) const { return rows_[index(row)][index(column)]; }
+  ScreenRow& row(int row) { return rows_[index(row)]; }
+  const ScreenRow& row(int row) const { return rows_[index(row)]; }
 
   bool operator==(const ScreenGrid&) const = default;
 
  private:
+  static constexpr std::size_t index(int position) {
+    return static_cast<std::size_t>(position - 1);
+  }
+
   std::array<ScreenRow, SCREEN_ROWS> rows_{};
 };
 
