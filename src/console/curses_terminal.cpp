@@ -130,18 +130,18 @@ void CursesTerminal::show(const ScreenGrid& grid, RowSet changed) {
     }
   }
   // Sent with the next wait, sleep or sound: a key's whole effect goes out as one update.
-  drawnSinceRefresh_ = true;
-  refreshBlink();
+  frameOutdated_ = true;
 }
 
 void CursesTerminal::flush() {
-  if (drawnSinceRefresh_ && !tooSmall_) {
+  if (frameOutdated_ && !tooSmall_) {
     sendFrame();
   }
 }
 
 // What changed since the last frame, in one write: a terminal never shows half of it.
 void CursesTerminal::sendFrame() {
+  refreshBlink();  // once a frame, not once a write
   ScreenGrid visible = shown_;
   if (blinkHidden_) {
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
@@ -151,7 +151,7 @@ void CursesTerminal::sendFrame() {
     }
   }
   writeAll(writer_.update(visible));
-  drawnSinceRefresh_ = false;
+  frameOutdated_ = false;
 }
 
 // Everything again, on a screen that ncurses has just cleared.

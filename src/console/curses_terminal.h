@@ -65,7 +65,7 @@ class CursesTerminal final : public Terminal {
   CharacterCodes characterCodes_;
   bool unicode_ = false;  // the locale's character set can show every glyph
   bool restored_ = false;
-  bool drawnSinceRefresh_ = false;  // the grid changed since the last frame was sent
+  bool frameOutdated_ = false;  // the grid changed since the last frame was sent
   bool tooSmall_ = false;
   Clock::duration paused_{};
   AlsaSpeaker speaker_;

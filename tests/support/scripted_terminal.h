@@ -49,8 +49,6 @@ class ScriptedTerminal final : public Terminal {
   void watch(std::function<void(const ScreenGrid&, TimePoint)> watcher) {
     watcher_ = std::move(watcher);
   }
-  // Moves the virtual clock as if the player took this long over the next key.
-  void advance(Clock::duration by) { now_ += by; }
 
   const ScreenGrid& shown() const { return shown_; }
   int showCalls() const { return showCalls_; }
