@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace zq {
 
 FieldText fieldText(std::string_view text) {
