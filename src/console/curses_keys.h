@@ -8,7 +8,7 @@
 
 namespace zq {
 
-// One result of ncurses' wget_wch: a function-key code (KEY_UP, ...) or a typed character.
+// One input read from ncurses: a function-key code (KEY_UP, ...) or a typed character.
 struct CursesInput {
   bool isKeyCode;
   std::uint32_t value;

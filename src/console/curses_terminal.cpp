@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <cwchar>
 #include <vector>
 
 #include "console/crash_guard.h"
@@ -244,18 +245,33 @@ int CursesTerminal::hundredthsSinceMidnight() {
 }
 
 void CursesTerminal::readInput() {
+  // Bytes are read one by one and made into characters here: ncurses' own wide reading drops
+  // every byte of the read that follows a malformed one.
   std::vector<CursesInput> inputs;
-  wint_t value = 0;
-  for (int status = wget_wch(stdscr, &value); status != ERR; status = wget_wch(stdscr, &value)) {
-    if (status == KEY_CODE_YES && value == KEY_RESIZE) {
+  for (int got = wgetch(stdscr); got != ERR; got = wgetch(stdscr)) {
+    if (got == KEY_RESIZE) {
       checkSize();
-      continue;
+    } else if (got > 0xFF) {
+      characters_ = Utf8Decoder{};  // a key sequence ends any character begun
+      inputs.push_back({true, static_cast<std::uint32_t>(got)});
+    } else if (const auto character = characterOf(static_cast<std::uint8_t>(got))) {
+      inputs.push_back({false, static_cast<std::uint32_t>(*character)});
     }
-    inputs.push_back({status == KEY_CODE_YES, static_cast<std::uint32_t>(value)});
   }
   for (const Key key : decodeKeys(inputs, characterCodes_)) {
     keys_.push_back(key);
   }
+}
+
+std::optional<char32_t> CursesTerminal::characterOf(std::uint8_t byte) {
+  if (unicode_) {
+    return characters_.take(byte);
+  }
+  const wint_t character = btowc(byte);  // the locale's own single-byte character set
+  if (character == WEOF) {
+    return std::nullopt;
+  }
+  return static_cast<char32_t>(character);
 }
 
 void CursesTerminal::checkSize() {

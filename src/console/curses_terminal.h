@@ -9,6 +9,7 @@
 #include "console/curses_keys.h"
 #include "console/frame_writer.h"
 #include "console/terminal.h"
+#include "console/utf8.h"
 
 namespace zq {
 
@@ -40,6 +41,7 @@ class CursesTerminal final : public Terminal {
   void setTerminalModes();
   void flush();
   void readInput();
+  std::optional<char32_t> characterOf(std::uint8_t byte);
   void checkSize();
   void waitWhileTooSmall();
   void waitForInput(std::optional<TimePoint> until);
@@ -64,6 +66,7 @@ class CursesTerminal final : public Terminal {
   TimePoint nextBlink_{};
   CharacterCodes characterCodes_;
   bool unicode_ = false;  // the locale's character set can show every glyph
+  Utf8Decoder characters_;
   bool restored_ = false;
   bool frameOutdated_ = false;  // the grid changed since the last frame was sent
   bool tooSmall_ = false;
