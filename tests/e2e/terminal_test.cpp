@@ -134,32 +134,20 @@ TEST_F(KeyProbe, KeysWithoutAPcKeyAreDroppedAndABurstKeepsItsOrder) {
 
 // Bytes that are not characters of the locale cost nothing but themselves, in one burst.
 TEST(KeyProbeInput, MalformedBytesAreDroppedAndTheKeysAfterThemKept) {
-  struct Case {
-    const char* locale;
-    std::string sent;
-  };
-  const std::vector<Case> cases = {
-      {"LANG=C.UTF-8",
-       "\x80"
-       "a\xc3"
-       "b\xe2\x82"
-       "c\xff\r"},
-      {"LANG=C",
-       "\x80"
-       "a\xc3"
-       "b\xe2\x82"
-       "c\xff\r"},
-  };
-  for (const Case& c : cases) {
-    PtySession probe(KEY_PROBE_BINARY, {"TERM=xterm-256color", c.locale});
-    ASSERT_TRUE(probe.waitForText(1, "ready")) << c.locale;
-    probe.send(c.sent);
-    EXPECT_TRUE(probe.waitForText(5, "0D")) << c.locale;
-    EXPECT_EQ(probe.rowText(2), "61") << c.locale;
-    EXPECT_EQ(probe.rowText(3), "62") << c.locale;
-    EXPECT_EQ(probe.rowText(4), "63") << c.locale;
+  for (const char* locale : {"LANG=C.UTF-8", "LANG=C"}) {
+    PtySession probe(KEY_PROBE_BINARY, {"TERM=xterm-256color", locale});
+    ASSERT_TRUE(probe.waitForText(1, "ready")) << locale;
+    probe.send(
+        "\x80"
+        "a\xc3"
+        "b\xe2\x82"
+        "c\xff\r");
+    EXPECT_TRUE(probe.waitForText(5, "0D")) << locale;
+    EXPECT_EQ(probe.rowText(2), "61") << locale;
+    EXPECT_EQ(probe.rowText(3), "62") << locale;
+    EXPECT_EQ(probe.rowText(4), "63") << locale;
     probe.send("\x04");
-    EXPECT_EQ(probe.waitForExit(), 0) << c.locale;
+    EXPECT_EQ(probe.waitForExit(), 0) << locale;
   }
 }
 
