@@ -20,6 +20,9 @@ constexpr Key extendedKey(std::uint8_t scanCode) {
   return Key{0, scanCode};
 }
 
+// A key press the PC keyboard had no key for: it ends a wait for any key and matches no command.
+inline constexpr Key NO_PC_KEY = extendedKey(0);
+
 namespace scan {
 inline constexpr std::uint8_t SHIFT_TAB = 15;
 inline constexpr std::uint8_t F1 = 59;  // F1 to F10 are 59 to 68
@@ -36,6 +39,12 @@ inline constexpr std::uint8_t INSERT = 82;
 inline constexpr std::uint8_t DELETE = 83;
 inline constexpr std::uint8_t F11 = 87;
 inline constexpr std::uint8_t F12 = 88;
+inline constexpr std::uint8_t CTRL_LEFT = 115;
+inline constexpr std::uint8_t CTRL_RIGHT = 116;
+inline constexpr std::uint8_t CTRL_END = 117;
+inline constexpr std::uint8_t CTRL_PAGE_DOWN = 118;
+inline constexpr std::uint8_t CTRL_HOME = 119;
+inline constexpr std::uint8_t CTRL_PAGE_UP = 132;
 }  // namespace scan
 
 }  // namespace zq
