@@ -1,9 +1,14 @@
 #include "console/alsa_speaker.h"
 
+#include <alsa/asoundlib.h>
 #include <dlfcn.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <cstdarg>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "console/square_wave.h"
 
@@ -11,75 +16,20 @@ namespace zq {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::int16_t AMPLITUDE = 6000;  // loud enough to hear, gentle on headphones
 constexpr unsigned LATENCY_MICROSECONDS = 50'000;
+// An open takes milliseconds, a sound server's a few hundred at worst: past this it is stuck.
+constexpr auto OPEN_LIMIT = std::chrono::seconds(1);
+// A tone's writes and drain last the tone and the device's buffer: this much later, it is stuck.
+constexpr auto TONE_OVERRUN_LIMIT = std::chrono::milliseconds(250);
+// A thread that is not stuck ends at once; the program's end does not wait for one that is.
+constexpr auto STOP_PATIENCE = std::chrono::milliseconds(200);
 
 // ALSA reports its troubles on standard error, which is the screen: say nothing.
 extern "C" void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/,
                                 int /*error*/, const char* /*format*/, ...) {}
-
-}  // namespace
-
-AlsaSpeaker::AlsaSpeaker(std::string device) : device_(std::move(device)) {
-  // The thread leaves every signal to the game's own thread.
-  sigset_t all;
-  sigset_t previous;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, &previous);
-  thread_ = std::thread([this] { run(); });
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-}
-
-AlsaSpeaker::~AlsaSpeaker() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_one();
-  thread_.join();
-  if (pcm_ != nullptr) {
-    alsa_.close(pcm_);
-  }
-  // The library stays loaded: its configuration cache lives on in it until the process ends.
-}
-
-bool AlsaSpeaker::play(int hertz, std::chrono::nanoseconds length) {
-  if (state_ == State::failed) {
-    return false;
-  }
-  {
-    const std::lock_guard lock(mutex_);
-    tones_.push_back({hertz, length});
-  }
-  wake_.notify_one();
-  return true;
-}
-
-bool AlsaSpeaker::waitUntilOpen() {
-  while (state_ == State::opening) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return state_ == State::ready;
-}
-
-void AlsaSpeaker::run() {
-  state_ = open() ? State::ready : State::failed;
-  for (;;) {
-    Tone tone{};
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !tones_.empty(); });
-      if (stopping_) {
-        return;
-      }
-      tone = tones_.front();
-      tones_.pop_front();
-    }
-    if (state_ == State::ready) {
-      sound(tone);
-    }
-  }
-}
 
 template <typename Function>
 bool find(void* handle, const char* name, Function& function) {
@@ -87,58 +37,200 @@ bool find(void* handle, const char* name, Function& function) {
   return function != nullptr;
 }
 
-bool AlsaSpeaker::load() {
-  alsa_.handle = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-  if (alsa_.handle == nullptr) {
+}  // namespace
+
+struct AlsaSpeaker::Device {
+  struct Tone {
+    int hertz;
+    std::chrono::nanoseconds length;
+  };
+  enum class State { opening, ready, failed };
+
+  // The parts of ALSA's library the speaker uses, loaded only when it starts, so that the
+  // quiz starts without it and runs where it is not installed.
+  struct Library {
+    void* handle = nullptr;
+    decltype(&snd_lib_error_set_handler) setErrorHandler = nullptr;
+    decltype(&snd_pcm_open) open = nullptr;
+    decltype(&snd_pcm_nonblock) nonblock = nullptr;
+    decltype(&snd_pcm_set_params) setParams = nullptr;
+    decltype(&snd_pcm_prepare) prepare = nullptr;
+    decltype(&snd_pcm_writei) write = nullptr;
+    decltype(&snd_pcm_recover) recover = nullptr;
+    decltype(&snd_pcm_drain) drain = nullptr;
+    decltype(&snd_pcm_close) close = nullptr;
+  };
+
+  // The thread opens the device as soon as it starts.
+  explicit Device(std::string deviceName)
+      : name(std::move(deviceName)), callDeadline(Clock::now() + OPEN_LIMIT) {}
+
+  void run();
+  bool load();
+  bool open();
+  void playTones();
+  void sound(const Tone& tone);
+
+  // The thread's alone.
+  const std::string name;
+  Library alsa;
+  snd_pcm_t* pcm = nullptr;
+
+  // Shared, under the mutex.
+  std::mutex mutex;
+  std::condition_variable wake;     // a tone, or the speaker's end
+  std::condition_variable changed;  // the open's outcome, or the thread's end
+  State state = State::opening;
+  Clock::time_point callDeadline;  // for the device call under way; never, with none
+  std::deque<Tone> tones;
+  bool stopping = false;
+  bool finished = false;
+};
+
+AlsaSpeaker::AlsaSpeaker(std::string device)
+    : device_(std::make_shared<Device>(std::move(device))) {
+  // The thread leaves every signal to the game's own thread.
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &previous);
+  // Detached, as it may outlive the speaker: it holds its own share of the device.
+  std::thread([device = device_] { device->run(); }).detach();
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+AlsaSpeaker::~AlsaSpeaker() {
+  Device& device = *device_;
+  std::unique_lock lock(device.mutex);
+  device.stopping = true;
+  device.wake.notify_one();
+  // A thread stuck in the device is left to end with the process.
+  device.changed.wait_for(lock, STOP_PATIENCE, [&] { return device.finished; });
+}
+
+bool AlsaSpeaker::play(int hertz, std::chrono::nanoseconds length) {
+  Device& device = *device_;
+  {
+    const std::lock_guard lock(device.mutex);
+    if (device.state != Device::State::ready || Clock::now() > device.callDeadline) {
+      return false;
+    }
+    device.tones.push_back({hertz, length});
+  }
+  device.wake.notify_one();
+  return true;
+}
+
+bool AlsaSpeaker::waitUntilOpen() {
+  Device& device = *device_;
+  std::unique_lock lock(device.mutex);
+  if (device.state == Device::State::opening) {
+    const Clock::time_point openDeadline = device.callDeadline;
+    device.changed.wait_until(lock, openDeadline,
+                              [&] { return device.state != Device::State::opening; });
+  }
+  return device.state == Device::State::ready;
+}
+
+void AlsaSpeaker::Device::run() {
+  const bool opened = open();
+  {
+    const std::lock_guard lock(mutex);
+    state = opened ? State::ready : State::failed;
+    callDeadline = Clock::time_point::max();
+  }
+  changed.notify_all();
+  if (opened) {
+    playTones();
+    alsa.close(pcm);
+  }
+  {
+    const std::lock_guard lock(mutex);
+    finished = true;
+  }
+  changed.notify_all();
+}
+
+bool AlsaSpeaker::Device::load() {
+  alsa.handle = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa.handle == nullptr) {
     return false;
   }
-  void* h = alsa_.handle;
+  void* h = alsa.handle;
   const bool found =
-      find(h, "snd_lib_error_set_handler", alsa_.setErrorHandler) &&
-      find(h, "snd_pcm_open", alsa_.open) && find(h, "snd_pcm_set_params", alsa_.setParams) &&
-      find(h, "snd_pcm_prepare", alsa_.prepare) && find(h, "snd_pcm_writei", alsa_.write) &&
-      find(h, "snd_pcm_recover", alsa_.recover) && find(h, "snd_pcm_drain", alsa_.drain) &&
-      find(h, "snd_pcm_close", alsa_.close);
+      find(h, "snd_lib_error_set_handler", alsa.setErrorHandler) &&
+      find(h, "snd_pcm_open", alsa.open) && find(h, "snd_pcm_nonblock", alsa.nonblock) &&
+      find(h, "snd_pcm_set_params", alsa.setParams) && find(h, "snd_pcm_prepare", alsa.prepare) &&
+      find(h, "snd_pcm_writei", alsa.write) && find(h, "snd_pcm_recover", alsa.recover) &&
+      find(h, "snd_pcm_drain", alsa.drain) && find(h, "snd_pcm_close", alsa.close);
   if (found) {
-    alsa_.setErrorHandler(ignoreAlsaError);
+    alsa.setErrorHandler(ignoreAlsaError);
   }
+  // The library stays loaded: its configuration cache lives on in it until the process ends.
   return found;
 }
 
-bool AlsaSpeaker::open() {
+bool AlsaSpeaker::Device::open() {
   if (!load()) {
     return false;
   }
-  if (alsa_.open(&pcm_, device_.c_str(), SND_PCM_STREAM_PLAYBACK, 0) < 0) {
-    pcm_ = nullptr;
+  // Without waiting, so that a device another program holds fails at once.
+  if (alsa.open(&pcm, name.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    pcm = nullptr;
     return false;
   }
-  if (alsa_.setParams(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, SAMPLE_RATE, 1,
-                      LATENCY_MICROSECONDS) < 0) {
-    alsa_.close(pcm_);
-    pcm_ = nullptr;
+  // The writes may wait for the device: they are on this thread.
+  if (alsa.nonblock(pcm, 0) < 0 ||
+      alsa.setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, SAMPLE_RATE, 1,
+                     LATENCY_MICROSECONDS) < 0) {
+    alsa.close(pcm);
+    pcm = nullptr;
     return false;
   }
   return true;
 }
 
-void AlsaSpeaker::sound(const Tone& tone) {
+void AlsaSpeaker::Device::playTones() {
+  for (;;) {
+    Tone tone{};
+    {
+      std::unique_lock lock(mutex);
+      wake.wait(lock, [this] { return stopping || !tones.empty(); });
+      if (stopping) {
+        return;
+      }
+      tone = tones.front();
+      tones.pop_front();
+      callDeadline = Clock::now() + tone.length + TONE_OVERRUN_LIMIT;
+    }
+    sound(tone);
+    {
+      const std::lock_guard lock(mutex);
+      if (Clock::now() > callDeadline) {
+        tones.clear();  // they waited for a stuck device: too late for their screens now
+      }
+      callDeadline = Clock::time_point::max();
+    }
+  }
+}
+
+void AlsaSpeaker::Device::sound(const Tone& tone) {
   const std::vector<std::int16_t> samples =
       squareWave(tone.hertz, tone.length, SAMPLE_RATE, AMPLITUDE);
-  alsa_.prepare(pcm_);
+  alsa.prepare(pcm);
   std::size_t written = 0;
   while (written < samples.size()) {
     const snd_pcm_sframes_t frames =
-        alsa_.write(pcm_, samples.data() + written, samples.size() - written);
+        alsa.write(pcm, samples.data() + written, samples.size() - written);
     if (frames < 0) {
-      if (alsa_.recover(pcm_, static_cast<int>(frames), 1) < 0) {
+      if (alsa.recover(pcm, static_cast<int>(frames), 1) < 0) {
         return;
       }
       continue;
     }
     written += static_cast<std::size_t>(frames);
   }
-  alsa_.drain(pcm_);
+  alsa.drain(pcm);
 }
 
 }  // namespace zq

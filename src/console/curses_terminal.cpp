@@ -212,6 +212,7 @@ std::optional<Key> CursesTerminal::takeKey() {
 }
 
 void CursesTerminal::startTone(int hertz, Clock::duration length) {
+  flush();
   if (!speaker_.play(hertz, length)) {
     beep();
   }

@@ -3,13 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
 
 #include "console/square_wave.h"
+#include "support/scratch_fifo.h"
 
 namespace zq {
 namespace {
 
 using std::chrono::microseconds;
+using testing::FifoReader;
+using testing::ScratchFifo;
+
+constexpr microseconds TONE(54945);
+
+// Looks again and again until the condition holds; false if it did not within the time.
+bool eventually(const std::function<bool()>& condition) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= giveUp) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
 
 TEST(SquareWave, HasTheAskedLengthAndFrequency) {
   struct Case {
@@ -44,6 +64,39 @@ TEST(AlsaSpeaker, SaysSoWhenNoDeviceOpens) {
   AlsaSpeaker speaker("hw:99,0");
   EXPECT_FALSE(speaker.waitUntilOpen());
   EXPECT_FALSE(speaker.play(1046, microseconds(54945)));
+}
+
+TEST(AlsaSpeaker, LeavesWithoutItsThreadWhenTheDeviceNeverOpens) {
+  const ScratchFifo fifo;  // nobody reads it: the device's open waits for ever
+  auto speaker = std::make_unique<AlsaSpeaker>(fifo.alsaDevice());
+  EXPECT_FALSE(speaker->waitUntilOpen());
+  EXPECT_FALSE(speaker->play(1046, TONE));
+  speaker.reset();  // returns: a hang is the test's time-out
+}
+
+TEST(AlsaSpeaker, GivesWayWhileTheOpenIsStuckAndPlaysOnceItReturns) {
+  const ScratchFifo fifo;
+  AlsaSpeaker speaker(fifo.alsaDevice());
+  EXPECT_FALSE(speaker.waitUntilOpen());
+  EXPECT_FALSE(speaker.play(1046, TONE));
+  FifoReader reader(fifo.path());  // the open returns
+  reader.startDraining();
+  ASSERT_TRUE(eventually([&] { return speaker.play(1046, TONE); }));
+  const std::size_t toneBytes =
+      squareWave(1046, TONE, AlsaSpeaker::SAMPLE_RATE, 1).size() * sizeof(std::int16_t);
+  EXPECT_TRUE(eventually([&] { return reader.bytes() >= toneBytes; })) << reader.bytes();
+  EXPECT_EQ(reader.bytes(), toneBytes);
+}
+
+TEST(AlsaSpeaker, GivesWayWhileAWriteIsStuckAndPlaysOnceItReturns) {
+  const ScratchFifo fifo;
+  FifoReader reader(fifo.path());  // open, but nothing read: the pipe fills
+  AlsaSpeaker speaker(fifo.alsaDevice());
+  ASSERT_TRUE(speaker.waitUntilOpen());
+  // Tones until one has waited for room in the pipe for longer than a tone may.
+  ASSERT_TRUE(eventually([&] { return !speaker.play(1046, TONE); }));
+  reader.startDraining();
+  EXPECT_TRUE(eventually([&] { return speaker.play(1046, TONE); }));
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The real binary with ALSA's default device writing to a FIFO, in a scratch home of its own.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+#include "e2e/quiz_driver.h"
+#include "support/scratch_fifo.h"
+
+namespace zq::e2e {
+namespace {
+
+using testing::FifoReader;
+using testing::ScratchFifo;
+
+class SoundDevice : public ::testing::Test {
+ protected:
+  SoundDevice() {
+    std::ofstream(fifo.folder() / ".asoundrc")
+        << "pcm.!default {\n  type file\n  slave.pcm null\n  file \"" << fifo.path()
+        << "\"\n  format raw\n}\n";
+  }
+  std::vector<std::string> environment() const {
+    return {"TERM=xterm-256color", "LANG=C.UTF-8", "HOME=" + fifo.folder().string()};
+  }
+
+  ScratchFifo fifo;
+};
+
+// Through the opening to the first question, answered with Enter; false if a screen did not
+// come.
+bool answerTheFirstQuestion(PtySession& quiz) {
+  if (!throughOpening(quiz, "y")) {
+    return false;
+  }
+  quiz.send("n");
+  if (!quiz.waitFor([&] { return questionAwaitsAnswer(quiz); })) {
+    return false;
+  }
+  quiz.send("\r");
+  return quiz.waitFor([&] { return !quiz.rowText(17).empty(); });
+}
+
+bool verdictShown(const PtySession& quiz) {
+  return quiz.rowText(17) == "Right." || quiz.rowText(17) == "Wrong.";
+}
+
+TEST_F(SoundDevice, AStuckDeviceGivesTheBellAndTheGameStillEnds) {
+  PtySession quiz(QUIZ_BINARY, environment());  // nobody reads the FIFO: the open never returns
+  ASSERT_TRUE(answerTheFirstQuestion(quiz));
+  EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 1; }));
+  EXPECT_TRUE(verdictShown(quiz)) << quiz.rowText(17);
+  quiz.send("X");
+  ASSERT_TRUE(quiz.waitForText(9, "Your Score"));
+  quiz.send(" ");
+  EXPECT_EQ(quiz.waitForExit(), 0);
+}
+
+TEST_F(SoundDevice, CtrlCAndExitSignalsEndWithAStuckDeviceAndRestoreTheTerminal) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    PtySession quiz(QUIZ_BINARY, environment());
+    ASSERT_TRUE(answerTheFirstQuestion(quiz)) << signal;
+    quiz.send("n");
+    ASSERT_TRUE(quiz.waitFor([&] { return questionAwaitsAnswer(quiz); })) << signal;
+    if (signal == SIGINT) {
+      quiz.send("\x03");  // as the terminal's Ctrl-C
+    } else {
+      quiz.sendSignal(signal);
+    }
+    EXPECT_EQ(quiz.waitForExit(), 128 + signal);
+    EXPECT_FALSE(quiz.onAlternateScreen()) << signal;
+    EXPECT_TRUE(quiz.cursorVisible()) << signal;
+  }
+}
+
+TEST_F(SoundDevice, AWorkingDeviceGetsTheToneInsteadOfTheBell) {
+  FifoReader reader(fifo.path());
+  reader.startDraining();
+  PtySession quiz(QUIZ_BINARY, environment());
+  ASSERT_TRUE(answerTheFirstQuestion(quiz));
+  EXPECT_TRUE(verdictShown(quiz)) << quiz.rowText(17);
+  EXPECT_TRUE(quiz.waitFor([&] { return reader.bytes() > 0; }));
+  quiz.send("X");
+  ASSERT_TRUE(quiz.waitForText(9, "Your Score"));
+  quiz.send(" ");
+  EXPECT_EQ(quiz.waitForExit(), 0);
+  EXPECT_EQ(quiz.bells(), 0);
+}
+
+}  // namespace
+}  // namespace zq::e2e
