@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "console/curses_terminal.h"
-#include "console/exit_signals.h"
+#include "console/terminal_signals.h"
 #include "console/text_console.h"
 #include "flow/quiz_state.h"
 #include "flow/start_up.h"
@@ -15,7 +15,7 @@ int main() {
     return 1;
   }
   // Before the terminal is set up, so that ncurses leaves these signals to us.
-  zq::catchExitSignals();
+  zq::catchTerminalSignals();
   zq::CursesTerminal terminal;
   zq::TextConsole console(terminal);
   zq::QuizState state;

@@ -6,12 +6,6 @@ namespace zq {
 
 namespace {
 
-struct Rgb {
-  int red;
-  int green;
-  int blue;
-};
-
 constexpr std::array<Rgb, 16> CGA_PALETTE = {{
     {0x00, 0x00, 0x00},
     {0x00, 0x00, 0xAA},
@@ -68,6 +62,10 @@ constexpr std::array<short, 16> NEAREST_XTERM = [] {
 }();
 
 }  // namespace
+
+Rgb cgaColour(std::uint8_t pcColour) {
+  return CGA_PALETTE[pcColour % 16U];
+}
 
 short nearestXtermColour(std::uint8_t pcColour) {
   return NEAREST_XTERM[pcColour % 16U];

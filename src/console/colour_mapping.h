@@ -4,6 +4,16 @@
 
 namespace zq {
 
+// A colour by its red, green and blue levels, 0 to 255 each.
+struct Rgb {
+  int red;
+  int green;
+  int blue;
+};
+
+// The PC colour exactly as the CGA showed it.
+Rgb cgaColour(std::uint8_t pcColour);
+
 // The terminal colour that shows one of the PC's 16 text colours.
 struct TerminalColour {
   short index;

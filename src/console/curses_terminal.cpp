@@ -2,11 +2,13 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -14,37 +16,34 @@
 #include <cstdlib>
 #include <ctime>
 #include <cwchar>
-#include <vector>
 
 #include "console/crash_guard.h"
-#include "console/curses_keys.h"
-#include "console/exit_signals.h"
+#include "console/terminal_signals.h"
 #include "console/terminfo_codes.h"
 
 namespace zq {
 
 namespace {
 
-// Long enough for a terminal's key sequence to arrive whole, short enough that Escape alone
-// answers at once.
-constexpr int ESCAPE_DELAY_MS = 25;
 // Blinking cells show and hide about twice a second, as on the PC.
 constexpr auto BLINK_HALF_PERIOD = std::chrono::milliseconds(267);
 
-timespec toTimespec(TimePoint time) {
-  const auto sinceEpoch = time.time_since_epoch();
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
-  const auto nanoseconds =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds);
-  return {static_cast<time_t>(seconds.count()), static_cast<long>(nanoseconds.count())};
+// What is left until the time, for a wait in the kernel; none for no time at all.
+std::optional<timespec> timeUntil(std::optional<TimePoint> until) {
+  if (!until) {
+    return std::nullopt;
+  }
+  const auto left = std::max(Clock::duration::zero(), *until - Clock::now());
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds);
+  return timespec{static_cast<time_t>(seconds.count()), static_cast<long>(nanoseconds.count())};
 }
 
-int millisecondsUntil(std::optional<TimePoint> until) {
-  if (!until) {
-    return -1;
+std::optional<TimePoint> earliest(std::optional<TimePoint> a, std::optional<TimePoint> b) {
+  if (!a || !b) {
+    return a ? a : b;
   }
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
-  return left.count() < 0 ? 0 : static_cast<int>(left.count());
+  return std::min(*a, *b);
 }
 
 void writeAll(std::string_view bytes) {
@@ -58,6 +57,21 @@ void writeAll(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+// How the locale's bytes become characters, for reading what is typed.
+CharacterSet localeCharacterSet(bool unicode) {
+  CharacterSet characters;
+  characters.utf8 = unicode;
+  if (!unicode) {
+    for (int byte = 0; byte < 256; ++byte) {
+      const wint_t character = btowc(byte);
+      if (character != WEOF) {
+        characters.singleByte[static_cast<std::size_t>(byte)] = static_cast<char32_t>(character);
+      }
+    }
+  }
+  return characters;
 }
 
 }  // namespace
@@ -74,7 +88,11 @@ std::string terminalProblem() {
   if (setupterm(name, STDOUT_FILENO, &status) != OK) {
     return std::string("the terminal type '") + name + "' is not known here";
   }
+  const bool addressable = canAddressCursor();
   del_curterm(cur_term);
+  if (!addressable) {
+    return std::string("the terminal type '") + name + "' cannot move its cursor";
+  }
   return {};
 }
 
@@ -83,15 +101,18 @@ CursesTerminal::CursesTerminal() {
   const bool haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
   screen_ = newterm(nullptr, stdout, stdin);
   set_term(screen_);
-  unicode_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  const bool unicode = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
   setTerminalModes();
-  characterCodes_ = defineTerminalKeys();
+  int colours = 0;
   if (has_colors()) {
     start_color();
-    colours_ = COLORS;
+    colours = COLORS;
   }
-  codes_ = terminfoCodes(colours_, unicode_);
+  codes_ = terminfoCodes(colours, unicode);
   writer_ = FrameWriter(codes_);
+  alternateScreen_ = hasAlternateScreen();
+  decoder_ = KeyDecoder(terminfoKeys(), localeCharacterSet(unicode));
+  reader_.emplace(STDIN_FILENO);
   checkSize();
   if (haveShellModes) {
     guardTerminalAgainstCrashes(shellModes, crashResetCodes());
@@ -106,17 +127,14 @@ void CursesTerminal::setTerminalModes() {
   cbreak();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);  // the keys' codes then match the terminal's description
   meta(stdscr, TRUE);
-  set_escdelay(ESCAPE_DELAY_MS);
   curs_set(0);
-  // Ctrl-S, Ctrl-Q, Ctrl-V, Ctrl-O and Ctrl-\ are keys of the quiz, not of the line discipline.
-  // Ctrl-C and Ctrl-Z keep their signals.
+  // Enter (CR) and Ctrl-J (LF) stay apart; Ctrl-S, Ctrl-Q, Ctrl-V, Ctrl-O and Ctrl-\ are keys of
+  // the quiz, not of the line discipline. Ctrl-C and Ctrl-Z keep their signals.
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) == 0) {
-    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON);
     modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
     modes.c_cc[VQUIT] = _POSIX_VDISABLE;
     tcsetattr(STDIN_FILENO, TCSANOW, &modes);
@@ -132,6 +150,154 @@ void CursesTerminal::show(const ScreenGrid& grid, RowSet changed) {
   }
   // Sent with the next wait, sleep or sound: a key's whole effect goes out as one update.
   frameOutdated_ = true;
+}
+
+bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
+  return waitUntil(deadline, true);
+}
+
+std::optional<Key> CursesTerminal::takeKey() {
+  flush();
+  takeArrivals();
+  pauseWhileTooSmall();
+  if (keys_.empty()) {
+    return std::nullopt;
+  }
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void CursesTerminal::startTone(int hertz, Clock::duration length) {
+  flush();  // seen before it is heard
+  if (!speaker_.play(hertz, length)) {
+    beep();
+  }
+}
+
+void CursesTerminal::beep() {
+  flush();
+  ::beep();
+}
+
+void CursesTerminal::sleepUntil(TimePoint time) {
+  waitUntil(time, false);
+}
+
+int CursesTerminal::hundredthsSinceMidnight() {
+  timespec realTime{};
+  clock_gettime(CLOCK_REALTIME, &realTime);
+  tm local{};
+  localtime_r(&realTime.tv_sec, &local);
+  const int seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+  return seconds * 100 + static_cast<int>(realTime.tv_nsec / 10'000'000);
+}
+
+// The one wait of the back end: until a key is queued (when asked for one) or the game's
+// deadline has passed, taking in input, signals and resizes as they come and blinking meanwhile.
+bool CursesTerminal::waitUntil(std::optional<TimePoint> deadline, bool forKey) {
+  flush();
+  for (;;) {
+    takeArrivals();
+    pauseWhileTooSmall();
+    if (forKey && !keys_.empty()) {
+      return true;
+    }
+    const TimePoint now = clock_.now();
+    if (deadline && now >= *deadline) {
+      return false;
+    }
+    if (blinking_ && now >= nextBlink_) {
+      toggleBlink();
+      continue;
+    }
+    sleepForArrivals(earliest(deadline, blinking_ ? std::optional(nextBlink_) : std::nullopt));
+  }
+}
+
+void CursesTerminal::takeArrivals() {
+  takeSignals();
+  takeInput();
+}
+
+void CursesTerminal::takeSignals() {
+  drainWakeUps();
+  if (const int signal = pendingExitSignal(); signal != 0) {
+    leave(128 + signal);
+  }
+  if (takeSuspendRequest()) {
+    suspend();
+  }
+  if (takeResizeNotice()) {
+    followResize();
+  }
+}
+
+void CursesTerminal::takeInput() {
+  for (const InputChunk& chunk : reader_->take()) {
+    for (const Key key : decoder_.take(chunk.bytes, chunk.arrival)) {
+      keys_.push_back(key);
+    }
+  }
+  if (const auto due = decoder_.decisionDue(); due && Clock::now() >= *due) {
+    for (const Key key : decoder_.decide()) {
+      keys_.push_back(key);
+    }
+  }
+  if (reader_->ended()) {
+    // The terminal is gone, with or without its hang-up signal.
+    leave(128 + SIGHUP);
+  }
+}
+
+// Sleeps until input, a signal, a held-back Escape's decision or the game's time, whichever
+// comes first.
+void CursesTerminal::sleepForArrivals(std::optional<TimePoint> gameTime) {
+  std::optional<TimePoint> wake;
+  if (gameTime) {
+    wake = clock_.toSteady(*gameTime);
+  }
+  wake = earliest(wake, decoder_.decisionDue());
+  std::array<pollfd, 2> sources = {{{reader_->readyFd(), POLLIN, 0}, {wakeUpFd(), POLLIN, 0}}};
+  // To the nanosecond: the logo's draws are due every half millisecond.
+  const std::optional<timespec> timeout = timeUntil(wake);
+  ppoll(sources.data(), sources.size(), timeout ? &*timeout : nullptr, nullptr);
+}
+
+void CursesTerminal::pauseWhileTooSmall() {
+  if (!tooSmall_) {
+    return;
+  }
+  const GamePause pause(clock_);
+  while (tooSmall_) {
+    sleepForArrivals(std::nullopt);
+    takeArrivals();  // keys typed meanwhile wait in the queue
+  }
+}
+
+void CursesTerminal::followResize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  checkSize();
+}
+
+void CursesTerminal::checkSize() {
+  const bool tooSmall = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
+  if (tooSmall) {
+    handOver();
+    clear();  // ncurses does not know what the frames drew: clear it all
+    mvaddnstr(0, 0, "Please make this window at least 80 columns wide and 25 rows high.", COLS);
+    mvaddnstr(1, 0, "The quiz waits until it is.", COLS);
+    refresh();
+  }
+  tooSmall_ = tooSmall;
+  if (!tooSmall_) {
+    // Everything again: the terminal may have lost what it showed, and a larger window keeps
+    // the rest blank.
+    redrawAll();
+  }
 }
 
 void CursesTerminal::flush() {
@@ -170,158 +336,12 @@ void CursesTerminal::handOver() {
   writer_.forget();
 }
 
-bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
-  flush();
-  for (;;) {
-    readInput();
-    waitWhileTooSmall();
-    if (!keys_.empty()) {
-      return true;
-    }
-    leaveOnExitSignal();
-    const TimePoint now = this->now();
-    if (deadline && now >= *deadline) {
-      return false;
-    }
-    if (blinking_ && now >= nextBlink_) {
-      blinkHidden_ = !blinkHidden_;
-      nextBlink_ = now + BLINK_HALF_PERIOD;
-      sendFrame();
-      continue;
-    }
-    std::optional<TimePoint> wake = deadline;
-    if (blinking_ && (!wake || nextBlink_ < *wake)) {
-      wake = nextBlink_;
-    }
-    waitForInput(wake ? std::optional(*wake + paused_) : std::nullopt);
-  }
-}
-
-std::optional<Key> CursesTerminal::takeKey() {
-  flush();
-  if (keys_.empty()) {
-    readInput();
-  }
-  waitWhileTooSmall();
-  if (keys_.empty()) {
-    return std::nullopt;
-  }
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
-}
-
-void CursesTerminal::startTone(int hertz, Clock::duration length) {
-  flush();
-  if (!speaker_.play(hertz, length)) {
-    beep();
-  }
-}
-
-void CursesTerminal::beep() {
-  flush();
-  ::beep();
-}
-
-void CursesTerminal::sleepUntil(TimePoint time) {
-  flush();
-  for (;;) {
-    leaveOnExitSignal();
-    waitWhileTooSmall();
-    const timespec until = toTimespec(time + paused_);
-    if (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == 0) {
-      return;
-    }
-    readInput();  // woken by a signal, perhaps a resize
-  }
-}
-
-int CursesTerminal::hundredthsSinceMidnight() {
-  timespec realTime{};
-  clock_gettime(CLOCK_REALTIME, &realTime);
-  tm local{};
-  localtime_r(&realTime.tv_sec, &local);
-  const int seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
-  return seconds * 100 + static_cast<int>(realTime.tv_nsec / 10'000'000);
-}
-
-void CursesTerminal::readInput() {
-  // Bytes are read one by one and made into characters here: ncurses' own wide reading drops
-  // every byte of the read that follows a malformed one.
-  std::vector<CursesInput> inputs;
-  for (int got = wgetch(stdscr); got != ERR; got = wgetch(stdscr)) {
-    if (got == KEY_RESIZE) {
-      checkSize();
-    } else if (got > 0xFF) {
-      characters_ = Utf8Decoder{};  // a key sequence ends any character begun
-      inputs.push_back({true, static_cast<std::uint32_t>(got)});
-    } else if (const auto character = characterOf(static_cast<std::uint8_t>(got))) {
-      inputs.push_back({false, static_cast<std::uint32_t>(*character)});
-    }
-  }
-  for (const Key key : decodeKeys(inputs, characterCodes_)) {
-    keys_.push_back(key);
-  }
-}
-
-std::optional<char32_t> CursesTerminal::characterOf(std::uint8_t byte) {
-  if (unicode_) {
-    return characters_.take(byte);
-  }
-  const wint_t character = btowc(byte);  // the locale's own single-byte character set
-  if (character == WEOF) {
-    return std::nullopt;
-  }
-  return static_cast<char32_t>(character);
-}
-
-void CursesTerminal::checkSize() {
-  const bool tooSmall = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
-  if (tooSmall) {
-    handOver();
-    clear();  // ncurses does not know what the frames drew: clear it all
-    mvaddnstr(0, 0, "Please make this window at least 80 columns wide and 25 rows high.", COLS);
-    mvaddnstr(1, 0, "The quiz waits until it is.", COLS);
-    refresh();
-  }
-  tooSmall_ = tooSmall;
-  if (!tooSmall_) {
-    // Everything again: the terminal may have lost what it showed, and a larger window keeps
-    // the rest blank.
-    redrawAll();
-  }
-}
-
-void CursesTerminal::waitWhileTooSmall() {
-  if (!tooSmall_) {
-    return;
-  }
-  const TimePoint start = Clock::now();
-  while (tooSmall_) {
-    leaveOnExitSignal();
-    waitForInput(std::nullopt);
-    readInput();  // keys typed meanwhile wait in the queue
-  }
-  paused_ += Clock::now() - start;
-}
-
-void CursesTerminal::waitForInput(std::optional<TimePoint> until) {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  // A signal (an exit signal or a resize) ends the wait early; the caller looks again.
-  if (poll(&input, 1, millisecondsUntil(until)) > 0 &&
-      (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    // The terminal is gone, with or without its hang-up signal: waiting on would spin.
-    restore();
-    std::exit(128 + SIGHUP);
-  }
-}
-
 void CursesTerminal::refreshBlink() {
   const bool wasBlinking = blinking_;
   blinking_ = hasVisibleBlink();
   if (blinking_ && !wasBlinking) {
     blinkHidden_ = false;
-    nextBlink_ = Clock::now() + BLINK_HALF_PERIOD;
+    nextBlink_ = clock_.now() + BLINK_HALF_PERIOD;
   }
 }
 
@@ -336,27 +356,27 @@ bool CursesTerminal::hasVisibleBlink() const {
   return false;
 }
 
-void CursesTerminal::leaveOnExitSignal() {
-  if (const int signal = pendingExitSignal(); signal != 0) {
-    restore();
-    std::exit(128 + signal);
-  }
-  suspendIfAsked();
+void CursesTerminal::toggleBlink() {
+  blinkHidden_ = !blinkHidden_;
+  nextBlink_ = clock_.now() + BLINK_HALF_PERIOD;
+  sendFrame();
 }
 
-void CursesTerminal::suspendIfAsked() {
-  if (!takeSuspendRequest()) {
-    return;
-  }
+void CursesTerminal::suspend() {
   handOver();
   endwin();
   writeAll(cursorVisibleCodes());  // as on the way out: some terminals restore a hidden cursor
-  const TimePoint stopped = Clock::now();
-  suspendAsAsked();
-  // The game's time stood still; the window may have changed meanwhile.
-  paused_ += Clock::now() - stopped;
+  {
+    const GamePause pause(clock_);
+    suspendAsAsked();
+  }
   reset_prog_mode();
-  checkSize();
+  followResize();  // the window may have changed meanwhile; this repaints it all
+}
+
+void CursesTerminal::leave(int status) {
+  restore();
+  std::exit(status);
 }
 
 void CursesTerminal::restore() {
@@ -364,17 +384,30 @@ void CursesTerminal::restore() {
     return;
   }
   restored_ = true;
+  if (reader_) {
+    reader_->stop();  // what is typed from now on is the shell's
+  }
   handOver();
   curs_set(1);
   endwin();
-  // Terminals with an alternate screen drop it with curses mode: show the last screen again.
-  printLastScreen();
+  leaveLastScreen();
   delscreen(screen_);
 }
 
-void CursesTerminal::printLastScreen() const {
+void CursesTerminal::leaveLastScreen() const {
   // Some terminals bring back the cursor's visibility as it was saved on the way in.
-  writeAll(cursorVisibleCodes() + "\r" + screenAsLines(shown_, codes_));
+  std::string codes = cursorVisibleCodes();
+  if (alternateScreen_) {
+    // The terminal dropped our screen with curses mode: show the last one again.
+    codes += '\r';
+    codes += screenAsLines(shown_, codes_);
+  } else {
+    // It is still where the player saw it: the cursor goes below it.
+    const int lastRow = lastShownRow(shown_);
+    codes += codes_.moveTo(std::max(lastRow, 1), 1);
+    codes += lastRow == 0 ? "" : "\r\n";
+  }
+  writeAll(codes);
 }
 
 }  // namespace zq

@@ -3,23 +3,26 @@
 #include <curses.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "console/alsa_speaker.h"
-#include "console/curses_keys.h"
 #include "console/frame_writer.h"
+#include "console/game_clock.h"
+#include "console/input_reader.h"
+#include "console/key_decoder.h"
 #include "console/terminal.h"
-#include "console/utf8.h"
 
 namespace zq {
 
 // Why the quiz cannot run on this standard input and output, or empty text when it can.
 std::string terminalProblem();
 
-// The real terminal: ncursesw sets it up, reads its keys and follows its size; frames of the
-// grid go out at the top-left in CP437 glyphs and the PC's colours, blinking done here, keys
-// decoded into the PC's keys, tones on the sound device (the bell where there is none). Restores
-// the terminal when destroyed or when an exit signal arrives, leaving the last screen visible.
+// The real terminal: ncursesw sets it up and puts it back; frames of the grid go out at the
+// top-left in CP437 glyphs and the PC's colours, blinking done here; input is read as it
+// arrives and decoded into the PC's keys; tones on the sound device (the bell where there is
+// none). Restores the terminal when destroyed or when an exit signal arrives, leaving the last
+// screen visible.
 class CursesTerminal final : public Terminal {
  public:
   CursesTerminal();
@@ -32,45 +35,48 @@ class CursesTerminal final : public Terminal {
   std::optional<Key> takeKey() override;
   void startTone(int hertz, Clock::duration length) override;
   void beep() override;
-  // The game's time, which stands still while the window is too small to show it.
-  TimePoint now() override { return Clock::now() - paused_; }
+  // The game's time, which stands still while the window is too small or the quiz suspended.
+  TimePoint now() override { return clock_.now(); }
   void sleepUntil(TimePoint time) override;
   int hundredthsSinceMidnight() override;
 
  private:
   void setTerminalModes();
-  void flush();
-  void readInput();
-  std::optional<char32_t> characterOf(std::uint8_t byte);
+  bool waitUntil(std::optional<TimePoint> deadline, bool forKey);
+  void takeArrivals();
+  void takeSignals();
+  void takeInput();
+  void sleepForArrivals(std::optional<TimePoint> gameTime);
+  void pauseWhileTooSmall();
+  void followResize();
   void checkSize();
-  void waitWhileTooSmall();
-  void waitForInput(std::optional<TimePoint> until);
+  void flush();
   void sendFrame();
   void redrawAll();
   void handOver();
   void refreshBlink();
   bool hasVisibleBlink() const;
-  void leaveOnExitSignal();
-  void suspendIfAsked();
+  void toggleBlink();
+  void suspend();
+  [[noreturn]] void leave(int status);
   void restore();
-  void printLastScreen() const;
+  void leaveLastScreen() const;
 
   SCREEN* screen_ = nullptr;
-  int colours_ = 0;
   TerminalCodes codes_;
   FrameWriter writer_{TerminalCodes{}};
   ScreenGrid shown_;
+  bool alternateScreen_ = false;  // the terminal keeps the shell's screen apart from ours
+  std::optional<InputReader> reader_;
+  KeyDecoder decoder_;
   std::deque<Key> keys_;
+  GameClock clock_;
   bool blinkHidden_ = false;
   bool blinking_ = false;
-  TimePoint nextBlink_{};
-  CharacterCodes characterCodes_;
-  bool unicode_ = false;  // the locale's character set can show every glyph
-  Utf8Decoder characters_;
+  TimePoint nextBlink_{};  // in the game's time
   bool restored_ = false;
   bool frameOutdated_ = false;  // the grid changed since the last frame was sent
   bool tooSmall_ = false;
-  Clock::duration paused_{};
   AlsaSpeaker speaker_;
 };
 

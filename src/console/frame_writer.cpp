@@ -102,13 +102,18 @@ void FrameWriter::writeGlyph(std::string& out, std::uint8_t code) {
   out.push_back(asciiStandIn(code));
 }
 
-std::string screenAsLines(const ScreenGrid& screen, const TerminalCodes& codes) {
+int lastShownRow(const ScreenGrid& screen) {
   int lastRow = SCREEN_ROWS;
   while (lastRow > 0 &&
          std::all_of(screen.row(lastRow).begin(), screen.row(lastRow).end(),
                      [](const Cell& cell) { return isBlank(cell) && cell.background == 0; })) {
     --lastRow;
   }
+  return lastRow;
+}
+
+std::string screenAsLines(const ScreenGrid& screen, const TerminalCodes& codes) {
+  const int lastRow = lastShownRow(screen);
   std::string out;
   for (int row = 1; row <= lastRow; ++row) {
     std::optional<Cell> colours;

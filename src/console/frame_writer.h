@@ -49,6 +49,9 @@ class FrameWriter {
   bool lineDrawing_ = false;
 };
 
+// The last row that shows anything (a glyph or a background colour), or 0 for a blank screen.
+int lastShownRow(const ScreenGrid& screen);
+
 // The screen as lines of text for a terminal's ordinary, scrolling screen, with its colours,
 // down to the last row that shows anything; every line ends in plain attributes and a newline.
 std::string screenAsLines(const ScreenGrid& screen, const TerminalCodes& codes);

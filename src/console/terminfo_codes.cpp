@@ -3,7 +3,10 @@
 #include <curses.h>
 #include <term.h>
 
+#include <array>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "console/colour_mapping.h"
 
@@ -42,6 +45,41 @@ std::string colourCodes(int colours, std::optional<Cell> from, const Cell& to) {
   return codes;
 }
 
+// ISO 8613-6 direct colour, in the form every terminal that takes it understands.
+std::string directColourCode(int selector, std::uint8_t pcColour) {
+  const Rgb rgb = cgaColour(pcColour);
+  return "\033[" + std::to_string(selector) + ";2;" + std::to_string(rgb.red) + ";" +
+         std::to_string(rgb.green) + ";" + std::to_string(rgb.blue) + "m";
+}
+
+std::string directColourCodes(std::optional<Cell> from, const Cell& to) {
+  std::string codes;
+  if (!from) {
+    codes = text(exit_attribute_mode);
+  }
+  if (!from || from->foreground != to.foreground) {
+    codes += directColourCode(38, to.foreground);
+  }
+  if (!from || from->background != to.background) {
+    codes += directColourCode(48, to.background);
+  }
+  return codes;
+}
+
+bool flag(const char* capability) {
+  return tigetflag(capability) > 0;
+}
+
+bool takesDirectColour(int colours) {
+  if (flag("RGB") || flag("Tc")) {
+    return true;
+  }
+  // The environment's word counts for a terminal whose description has colours at all.
+  const char* said = std::getenv("COLORTERM");
+  const std::string_view colourTerm = said != nullptr ? said : "";
+  return colours >= 8 && (colourTerm == "truecolor" || colourTerm == "24bit");
+}
+
 // Without colours the highlight bar still shows, as reverse video.
 std::string monochromeCodes(std::optional<Cell> from, const Cell& to) {
   const bool reverse = to.background != 0;
@@ -58,9 +96,13 @@ TerminalCodes terminfoCodes(int colours, bool unicode) {
   codes.moveTo = [](int row, int column) {
     return text(tiparm(cursor_address, row - 1, column - 1));
   };
-  codes.changeColours = [colours](std::optional<Cell> from, const Cell& to) {
-    return colours >= 8 ? colourCodes(colours, from, to) : monochromeCodes(from, to);
-  };
+  if (takesDirectColour(colours)) {
+    codes.changeColours = directColourCodes;
+  } else {
+    codes.changeColours = [colours](std::optional<Cell> from, const Cell& to) {
+      return colours >= 8 ? colourCodes(colours, from, to) : monochromeCodes(from, to);
+    };
+  }
   codes.unicode = unicode;
   codes.plain = text(exit_attribute_mode);
   codes.enterLineDrawing = text(enter_alt_charset_mode);
@@ -77,6 +119,80 @@ TerminalCodes terminfoCodes(int colours, bool unicode) {
   // A terminal that wraps at once would scroll when the bottom-right cell is written.
   codes.writeLastCell = !auto_right_margin || eat_newline_glitch;
   return codes;
+}
+
+bool canAddressCursor() {
+  return present(cursor_address);
+}
+
+bool hasAlternateScreen() {
+  return present(enter_ca_mode) && present(exit_ca_mode);
+}
+
+std::vector<KeyString> terminfoKeys() {
+  struct Named {
+    const char* capability;
+    Key key;
+  };
+  // Modified keys (the extended names) keep the PC's codes where it had them.
+  static const std::array<Named, 46> NAMED = {{
+      {"kcuu1", extendedKey(scan::UP)},
+      {"kcud1", extendedKey(scan::DOWN)},
+      {"kcub1", extendedKey(scan::LEFT)},
+      {"kcuf1", extendedKey(scan::RIGHT)},
+      {"khome", extendedKey(scan::HOME)},
+      {"kend", extendedKey(scan::END)},
+      {"kpp", extendedKey(scan::PAGE_UP)},
+      {"knp", extendedKey(scan::PAGE_DOWN)},
+      {"kich1", extendedKey(scan::INSERT)},
+      {"kdch1", extendedKey(scan::DELETE)},
+      {"kf1", extendedKey(scan::F1)},
+      {"kf2", extendedKey(scan::F1 + 1)},
+      {"kf3", extendedKey(scan::F1 + 2)},
+      {"kf4", extendedKey(scan::F1 + 3)},
+      {"kf5", extendedKey(scan::F1 + 4)},
+      {"kf6", extendedKey(scan::F1 + 5)},
+      {"kf7", extendedKey(scan::F1 + 6)},
+      {"kf8", extendedKey(scan::F1 + 7)},
+      {"kf9", extendedKey(scan::F1 + 8)},
+      {"kf10", extendedKey(scan::F1 + 9)},
+      {"kf11", extendedKey(scan::F11)},
+      {"kf12", extendedKey(scan::F12)},
+      {"kent", characterKey(13)},
+      {"kcbt", extendedKey(scan::SHIFT_TAB)},
+      // The keypad's own names, for terminals that send them in application mode.
+      {"ka1", extendedKey(scan::HOME)},
+      {"ka3", extendedKey(scan::PAGE_UP)},
+      {"kb2", extendedKey(scan::KEYPAD_CENTRE)},
+      {"kc1", extendedKey(scan::END)},
+      {"kc3", extendedKey(scan::PAGE_DOWN)},
+      {"kbeg", extendedKey(scan::KEYPAD_CENTRE)},
+      {"kfnd", extendedKey(scan::HOME)},
+      {"kslt", extendedKey(scan::END)},
+      {"kLFT5", extendedKey(scan::CTRL_LEFT)},
+      {"kRIT5", extendedKey(scan::CTRL_RIGHT)},
+      {"kHOM5", extendedKey(scan::CTRL_HOME)},
+      {"kEND5", extendedKey(scan::CTRL_END)},
+      {"kPRV5", extendedKey(scan::CTRL_PAGE_UP)},
+      {"kNXT5", extendedKey(scan::CTRL_PAGE_DOWN)},
+      {"kUP5", extendedKey(scan::UP)},
+      {"kDN5", extendedKey(scan::DOWN)},
+      {"kri", extendedKey(scan::UP)},
+      {"kind", extendedKey(scan::DOWN)},
+      {"kLFT", extendedKey(scan::LEFT)},
+      {"kRIT", extendedKey(scan::RIGHT)},
+      {"kHOM", extendedKey(scan::HOME)},
+      {"kEND", extendedKey(scan::END)},
+  }};
+  std::vector<KeyString> keys;
+  for (const Named& named : NAMED) {
+    // The extended names are not in the compiled-in tables: look them up by name.
+    const char* sequence = tigetstr(named.capability);
+    if (present(sequence) && sequence[0] == '\033') {
+      keys.push_back({sequence, named.key});
+    }
+  }
+  return keys;
 }
 
 std::string cursorVisibleCodes() {

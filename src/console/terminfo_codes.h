@@ -1,12 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "console/frame_writer.h"
+#include "console/key_decoder.h"
 
 namespace zq {
 
 // The current terminal's codes from its terminfo description, for a terminal of `colours`
-// colours, in a locale that can (or cannot) show Unicode.
+// colours, in a locale that can (or cannot) show Unicode. Colours are sent as the CGA's exact
+// levels where the terminal takes direct colour (its description says RGB or Tc, or COLORTERM
+// says truecolor or 24bit), else by the nearest of 256, else by the ANSI colours.
 TerminalCodes terminfoCodes(int colours, bool unicode);
+
+// Whether the current terminal can put its cursor anywhere, which every screen needs.
+bool canAddressCursor();
+
+// Whether the current terminal keeps a screen of its own for full-screen programs, which it
+// drops at the end, bringing back the shell's.
+bool hasAlternateScreen();
+
+// The key strings of the current terminal's description and the PC keys they stand for.
+std::vector<KeyString> terminfoKeys();
 
 // Codes that show the cursor again.
 std::string cursorVisibleCodes();

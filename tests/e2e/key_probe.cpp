@@ -7,12 +7,12 @@
 #include <string>
 
 #include "console/curses_terminal.h"
-#include "console/exit_signals.h"
+#include "console/terminal_signals.h"
 #include "console/text_console.h"
 
 int main() {
   std::setlocale(LC_CTYPE, "");
-  zq::catchExitSignals();
+  zq::catchTerminalSignals();
   zq::CursesTerminal terminal;
   zq::TextConsole console(terminal);
   console.clearScreen();

@@ -27,7 +27,14 @@ int paletteIndex(const VTermColor& colour) {
   if (VTERM_COLOR_IS_INDEXED(&colour)) {
     return colour.indexed.idx;
   }
-  return -1;  // the terminal's default colour
+  return -1;  // the terminal's default colour, or a direct one
+}
+
+int directColour(const VTermColor& colour) {
+  if (!VTERM_COLOR_IS_RGB(&colour)) {
+    return -1;
+  }
+  return (colour.rgb.red << 16) | (colour.rgb.green << 8) | colour.rgb.blue;
 }
 
 void writeBack(const char* bytes, std::size_t length, void* user) {
@@ -186,6 +193,14 @@ bool PtySession::waitForText(int row, std::string_view text, std::chrono::millis
   return waitFor([&] { return rowText(row).find(text) != std::string::npos; }, patience);
 }
 
+void PtySession::readFor(std::chrono::milliseconds time) {
+  const auto until = std::chrono::steady_clock::now() + time;
+  for (auto now = std::chrono::steady_clock::now(); now < until;
+       now = std::chrono::steady_clock::now()) {
+    readOnce(std::chrono::ceil<std::chrono::milliseconds>(until - now));
+  }
+}
+
 void PtySession::settle(std::chrono::milliseconds quiet) {
   while (readOnce(quiet)) {
   }
@@ -228,7 +243,8 @@ std::string PtySession::rowText(int row) const {
 ShownCell PtySession::cell(int row, int column) const {
   VTermScreenCell shown{};
   vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &shown);
-  return {shown.chars[0], paletteIndex(shown.fg), paletteIndex(shown.bg), shown.attrs.blink != 0};
+  return {shown.chars[0],         paletteIndex(shown.fg), paletteIndex(shown.bg),
+          shown.attrs.blink != 0, directColour(shown.fg), directColour(shown.bg)};
 }
 
 int PtySession::cursorRow() const {

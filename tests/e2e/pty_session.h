@@ -23,6 +23,9 @@ struct ShownCell {
   int foreground;  // xterm palette index
   int background;
   bool blink;
+  // Colours sent as direct colour (0xRRGGBB), or -1 where a palette index was sent.
+  int foregroundRgb = -1;
+  int backgroundRgb = -1;
 };
 
 // A program run in a pseudo-terminal of 80x25, its output read by a terminal emulator
@@ -48,6 +51,8 @@ class PtySession {
                std::chrono::milliseconds patience = std::chrono::seconds(20));
   bool waitForText(int row, std::string_view text,
                    std::chrono::milliseconds patience = std::chrono::seconds(20));
+  // Reads whatever arrives for that long, as a terminal does while its user pauses.
+  void readFor(std::chrono::milliseconds time);
   // Reads whatever arrives within the time.
   void settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
   // Reads until the program closes the terminal; its exit status, or -1 if killed by a signal.

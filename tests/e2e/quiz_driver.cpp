@@ -11,14 +11,50 @@ bool throughOpening(PtySession& quiz, std::string_view colourAnswer) {
   return quiz.waitForText(23, "...and, for programming advice");
 }
 
-bool questionAwaitsAnswer(const PtySession& quiz) {
+namespace {
+
+// The column of the option box's left side, or 0 when no box is shown.
+int boxSide(const PtySession& quiz) {
   for (int column = 1; column < 80; ++column) {
     if (quiz.cell(11, column).character == U'\u2502') {
-      return quiz.cell(11, column + 1).background != 16 && quiz.rowText(17).empty() &&
-             quiz.rowText(19).empty();
+      return column;
     }
   }
-  return false;
+  return 0;
+}
+
+// Black is palette entry 0 on terminals of 8 or 16 colours and 16 on those of 256.
+bool onColouredBackground(const ShownCell& cell) {
+  return cell.background != 0 && cell.background != 16 && cell.background != -1;
+}
+
+}  // namespace
+
+bool toFirstQuestion(PtySession& quiz) {
+  if (!throughOpening(quiz, "y")) {
+    return false;
+  }
+  quiz.send("n");
+  const bool shown = quiz.waitFor([&] { return questionAwaitsAnswer(quiz); });
+  quiz.settle(std::chrono::milliseconds(50));
+  return shown;
+}
+
+int highlightedOption(const PtySession& quiz) {
+  const int side = boxSide(quiz);
+  for (int option = 1; side > 0 && option <= 5; ++option) {
+    if (quiz.cell(10 + option, side).character != U'\u2502') {
+      break;
+    }
+    if (onColouredBackground(quiz.cell(10 + option, side + 1))) {
+      return option;
+    }
+  }
+  return 0;
+}
+
+bool questionAwaitsAnswer(const PtySession& quiz) {
+  return highlightedOption(quiz) == 1 && quiz.rowText(17).empty() && quiz.rowText(19).empty();
 }
 
 }  // namespace zq::e2e

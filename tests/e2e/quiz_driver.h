@@ -10,6 +10,12 @@ namespace zq::e2e {
 // screen, leaving the quiz at its first gate. False if a screen did not come.
 bool throughOpening(PtySession& quiz, std::string_view colourAnswer);
 
+// Through the opening to the first question, its screen complete. False if it did not come.
+bool toFirstQuestion(PtySession& quiz);
+
+// The option the selector's bar stands on (1 to 5), or 0 when none is highlighted.
+int highlightedOption(const PtySession& quiz);
+
 // A new question is on the screen with the selector's bar on its first option: the option right
 // of the box's side stands on a coloured background, and the last verdict and explanation are
 // gone.

@@ -91,6 +91,9 @@ TEST(Stress, TheKeyDecoderSurvivesRandomBytes) {
     noise += c == '\x03' || c == '\x1a' || c == '\x04' || c == '\x1d' ? '\x1b' : c;
   }
   sendInBursts(probe, random, noise);
+  // As a person would, after a moment: the noise may have left a sequence open, which the
+  // moment ends.
+  probe.readFor(std::chrono::milliseconds(100));
   probe.send("\x04");
   EXPECT_EQ(probe.waitForExit(), 0);
 }

@@ -112,24 +112,74 @@ TEST_P(KeyProbeOnTerminal, CommonSequencesOfOtherTerminalsAreUnderstoodToo) {
   EXPECT_EQ(probe.waitForExit(), 0);
 }
 
+// Every complete sequence is one key or none; reports and strings are none, so the key typed
+// after each of them is the next line.
+TEST_P(KeyProbeOnTerminal, EverySequenceIsOneKeyOrNone) {
+  PtySession probe(KEY_PROBE_BINARY, {std::string("TERM=") + GetParam(), "LANG=C.UTF-8"});
+  ASSERT_TRUE(probe.waitForText(1, "ready"));
+  const std::vector<KeyCase> cases = {
+      {"CtrlUp", "\x1b[1;5A", "00 48"},
+      {"ShiftUp", "\x1b[1;2A", "00 48"},
+      {"CtrlLeft", "\x1b[1;5D", "00 73"},
+      {"CtrlRight", "\x1b[1;5C", "00 74"},
+      {"CtrlHome", "\x1b[1;5H", "00 77"},
+      {"CtrlEnd", "\x1b[1;5F", "00 75"},
+      {"CtrlPageUp", "\x1b[5;5~", "00 84"},
+      {"CtrlPageDown", "\x1b[6;5~", "00 76"},
+      {"ShiftF5", "\x1b[15;2~", "00 3F"},
+      {"AltF1", "\x1b[1;3P", "00 3B"},
+      {"F13", "\x1b[25~", "00 00"},
+      {"CtrlJ", "\n", "0A"},
+      {"FocusIn",
+       "\x1b[I"
+       "a",
+       "61"},
+      {"Paste", "\x1b[200~b\x1b[201~", "62"},
+      {"ColourReport",
+       "\x1b]11;rgb:0000/0000/0000\x07"
+       "c",
+       "63"},
+      {"StatusString",
+       "\x1bP1$r0m\x1b\\"
+       "d",
+       "64"},
+      {"ApplicationString",
+       "\x1b_x\x1b\\"
+       "e",
+       "65"},
+  };
+  int row = 2;
+  for (const KeyCase& c : cases) {
+    probe.send(c.sent);
+    EXPECT_TRUE(probe.waitForText(row, c.shown)) << GetParam() << " " << c.name;
+    probe.settle(std::chrono::milliseconds(50));
+    EXPECT_EQ(probe.rowText(row), c.shown) << GetParam() << " " << c.name;
+    EXPECT_EQ(probe.rowText(std::min(row + 1, 25)), "") << GetParam() << " " << c.name;
+    row = std::min(row + 1, 24);
+  }
+  probe.send("\x04");
+  EXPECT_EQ(probe.waitForExit(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyProbeOnTerminal,
                          ::testing::Values("xterm-256color", "screen", "tmux", "linux",
-                                           "rxvt-unicode"),
+                                           "rxvt-unicode", "vt220"),
                          [](const auto& test) {
                            std::string name = test.param;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
 
-TEST_F(KeyProbe, KeysWithoutAPcKeyAreDroppedAndABurstKeepsItsOrder) {
+TEST_F(KeyProbe, AKeyWithoutAPcKeyIsStillAKeyAndABurstKeepsItsOrder) {
   probe.send(
       "\xe2\x82\xac"
       "a\x1bOB"
       "b\r");  // the euro sign has no code page 437 code
-  ASSERT_TRUE(probe.waitForText(5, "0D"));
-  EXPECT_EQ(probe.rowText(2), "61");
-  EXPECT_EQ(probe.rowText(3), "00 50");
-  EXPECT_EQ(probe.rowText(4), "62");
+  ASSERT_TRUE(probe.waitForText(6, "0D"));
+  EXPECT_EQ(probe.rowText(2), "00 00");
+  EXPECT_EQ(probe.rowText(3), "61");
+  EXPECT_EQ(probe.rowText(4), "00 50");
+  EXPECT_EQ(probe.rowText(5), "62");
 }
 
 // Bytes that are not characters of the locale cost nothing but themselves, in one burst.

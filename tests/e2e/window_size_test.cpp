@@ -23,17 +23,17 @@ bool noticeShown(const PtySession& quiz) {
   return quiz.rowText(1).find("Please make this window at least 80 columns") != std::string::npos;
 }
 
-// At the first question, its screen complete.
-void toFirstQuestion(PtySession& quiz) {
-  ASSERT_TRUE(throughOpening(quiz, "y"));
-  quiz.send("n");
-  ASSERT_TRUE(quiz.waitForText(23, "to confirm choice"));
-  quiz.settle(std::chrono::milliseconds(50));
+std::vector<std::string> optionRows(const PtySession& quiz) {
+  std::vector<std::string> rows;
+  for (int row = 11; row <= 15; ++row) {
+    rows.push_back(quiz.rowText(row));
+  }
+  return rows;
 }
 
 TEST(WindowSize, ASmallWindowPausesTheQuizUntilItIsLargeEnoughAndKeepsTheKeys) {
   PtySession quiz(QUIZ_BINARY);
-  toFirstQuestion(quiz);
+  ASSERT_TRUE(toFirstQuestion(quiz));
   const std::vector<std::string> question = screenRows(quiz);
   quiz.resize(20, 60);
   ASSERT_TRUE(quiz.waitFor([&] { return noticeShown(quiz); }));
@@ -57,7 +57,7 @@ TEST(WindowSize, ASmallWindowPausesTheQuizUntilItIsLargeEnoughAndKeepsTheKeys) {
 
 TEST(WindowSize, ALargerWindowKeepsTheScreenAtTheTopLeftWithTheRestBlank) {
   PtySession quiz(QUIZ_BINARY);
-  toFirstQuestion(quiz);
+  ASSERT_TRUE(toFirstQuestion(quiz));
   const std::vector<std::string> question = screenRows(quiz);
   quiz.resize(30, 100);
   quiz.settle(std::chrono::milliseconds(300));
@@ -82,6 +82,41 @@ TEST(WindowSize, TheLogoWaitsInASmallWindowAndGoesOnAfterwards) {
   quiz.send("y");  // typed during the pause, it answers the colour prompt later
   quiz.resize(25, 80);
   ASSERT_TRUE(quiz.waitForText(11, "Do you have a colour monitor? >>y"));
+  quiz.sendSignal(SIGTERM);
+  EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM);
+}
+
+TEST(WindowSize, AfterALongPauseTheRevealBlinksAtOnce) {
+  PtySession quiz(QUIZ_BINARY);
+  ASSERT_TRUE(toFirstQuestion(quiz));
+  quiz.resize(20, 60);
+  ASSERT_TRUE(quiz.waitFor([&] { return noticeShown(quiz); }));
+  quiz.readFor(std::chrono::seconds(6));
+  quiz.resize(25, 80);
+  ASSERT_TRUE(quiz.waitFor([&] { return questionAwaitsAnswer(quiz); }));
+  quiz.send("\r");
+  ASSERT_TRUE(quiz.waitFor([&] { return !quiz.rowText(19).empty(); }));
+  // Blinking shows and hides the right option about twice a second; the pause must not delay
+  // it by its own length.
+  const std::vector<std::string> before = optionRows(quiz);
+  EXPECT_TRUE(quiz.waitFor([&] { return optionRows(quiz) != before; }, std::chrono::seconds(3)));
+  quiz.sendSignal(SIGTERM);
+  EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM);
+}
+
+TEST(WindowSize, AWindowShrunkDuringTheTitleCardIsNoticedAtOnce) {
+  PtySession quiz(QUIZ_BINARY);
+  ASSERT_TRUE(quiz.waitForText(10, "The Zephrolanic Quiz MK 2"));
+  quiz.resize(24, 80);
+  bool promptBeforeNotice = false;
+  ASSERT_TRUE(quiz.waitFor([&] {
+    promptBeforeNotice =
+        promptBeforeNotice || quiz.rowText(11).find("colour monitor") != std::string::npos;
+    return noticeShown(quiz);
+  }));
+  EXPECT_FALSE(promptBeforeNotice);
+  quiz.resize(25, 80);
+  EXPECT_TRUE(quiz.waitForText(11, "Do you have a colour monitor? >>"));
   quiz.sendSignal(SIGTERM);
   EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM);
 }
