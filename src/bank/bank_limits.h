@@ -12,6 +12,11 @@
 
 namespace zq {
 
+// The longest question text and explanation, once laid out, that a question may have: the same
+// for the built-in questions and for a player's file.
+inline constexpr std::size_t MAX_QUESTION_LENGTH = 185;
+inline constexpr std::size_t MAX_EXPLANATION_LENGTH = 239;
+
 // One question as its author writes it: plain sentences, options without labels.
 struct AuthoredQuestion {
   std::string_view questionText;
@@ -88,10 +93,10 @@ constexpr BankLimit brokenLimit(const AuthoredQuestion& question) {
   if (text.wordLongerThanRow || explanation.wordLongerThanRow) {
     return BankLimit::wordLongerThanRow;
   }
-  if (text.length < 17 || text.length > 185) {
+  if (text.length < 17 || text.length > MAX_QUESTION_LENGTH) {
     return BankLimit::questionLength;
   }
-  if (explanation.length < 19 || explanation.length > 239) {
+  if (explanation.length < 19 || explanation.length > MAX_EXPLANATION_LENGTH) {
     return BankLimit::explanationLength;
   }
   return BankLimit::none;
