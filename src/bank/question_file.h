@@ -1,0 +1,60 @@
+#pragma once
+
+// Question files: plain UTF-8 text a player can write, read into questions or into errors a
+// compiler would give, each at its line and column. Text in, text out: no files are opened here.
+//
+//   title: Birds of the British Isles
+//   ; a comment
+//   # Which bird is famous for
+//     mimicking car alarms?
+//   - The wren
+//   * The starling
+//   > Starlings copy many sounds around them.
+//   ---
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zq {
+
+// A question as a file gives it: texts in code page 437 bytes, one line each, single spaces.
+struct FileQuestion {
+  std::string question;
+  std::vector<std::string> options;  // 2 to 5
+  int correctOption = 0;             // 1-based
+  std::string explanation;
+  bool operator==(const FileQuestion&) const = default;
+};
+
+struct QuestionSet {
+  std::string title;  // code page 437 bytes; empty when the file names none
+  std::vector<FileQuestion> questions;
+  bool operator==(const QuestionSet&) const = default;
+};
+
+struct FileError {
+  int line;    // 1-based
+  int column;  // 1-based, in characters (not bytes); a byte-order mark does not count
+  std::string message;
+};
+
+struct FileReading {
+  QuestionSet set;                // meaningful only when ok()
+  std::string fileProblem;        // a whole-file problem ("is empty", ...), or empty
+  std::vector<FileError> errors;  // at most MAX_REPORTED_ERRORS, in file order
+  bool tooManyErrors = false;     // more were found than reported
+  bool ok() const { return fileProblem.empty() && errors.empty(); }
+};
+
+inline constexpr std::size_t MAX_REPORTED_ERRORS = 20;
+
+// The questions of a file, or everything wrong with it. A whole-file problem reads as the end of
+// a sentence about the file: "questions.txt " + fileProblem.
+FileReading readQuestionFile(std::string_view text);
+
+// The set in the file format, UTF-8 with LF line ends; reading it back gives the same set.
+std::string writeQuestionFile(const QuestionSet& set);
+
+}  // namespace zq

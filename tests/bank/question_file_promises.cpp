@@ -1,0 +1,137 @@
+#include "bank/question_file_promises.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "bank/bank_limits.h"
+#include "bank/question_file.h"
+#include "bank/question_record.h"
+#include "bank/row_layout.h"
+
+namespace zq {
+namespace {
+
+bool isControlByte(char c) {
+  const auto byte = static_cast<std::uint8_t>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// The characters of each line as the reader counts them: UTF-8 lead bytes, without the
+// byte-order mark or a carriage return before the line end.
+std::vector<std::size_t> charactersPerLine(std::string_view input) {
+  if (input.starts_with("\xEF\xBB\xBF")) {
+    input.remove_prefix(3);
+  }
+  std::vector<std::size_t> counts;
+  for (std::size_t start = 0; start < input.size();) {
+    const std::size_t end = std::min(input.find('\n', start), input.size());
+    std::string_view line = input.substr(start, end - start);
+    if (line.ends_with('\r')) {
+      line.remove_suffix(1);
+    }
+    counts.push_back(static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+      return (static_cast<std::uint8_t>(c) & 0xC0U) != 0x80U;
+    })));
+    start = end + 1;
+  }
+  return counts;
+}
+
+std::string brokenErrorPromise(const FileReading& reading, std::string_view input) {
+  if (!reading.fileProblem.empty() && (!reading.errors.empty() || reading.tooManyErrors)) {
+    return "a whole-file problem comes with line errors";
+  }
+  if (reading.errors.size() > MAX_REPORTED_ERRORS ||
+      (reading.tooManyErrors && reading.errors.size() != MAX_REPORTED_ERRORS)) {
+    return "more errors than are reported, or too many said with room to spare";
+  }
+  const std::vector<std::size_t> lines = charactersPerLine(input);
+  for (std::size_t i = 0; i < reading.errors.size(); ++i) {
+    const FileError& error = reading.errors[i];
+    const std::string name = "error " + std::to_string(i + 1) + " (" + error.message + ")";
+    if (error.line < 1 || static_cast<std::size_t>(error.line) > lines.size() || error.column < 1 ||
+        static_cast<std::size_t>(error.column) > lines[static_cast<std::size_t>(error.line - 1)]) {
+      return name + " lies outside the input: line " + std::to_string(error.line) + ", column " +
+             std::to_string(error.column);
+    }
+    if (i > 0 && std::pair(error.line, error.column) <
+                     std::pair(reading.errors[i - 1].line, reading.errors[i - 1].column)) {
+      return name + " comes before the error reported ahead of it";
+    }
+    if (error.message.empty() ||
+        std::any_of(error.message.begin(), error.message.end(), isControlByte)) {
+      return name + " has no message, or one with control bytes";
+    }
+  }
+  return {};
+}
+
+// Non-empty, single spaces, nothing the console would take for a control code.
+bool isScreenText(std::string_view text) {
+  return !text.empty() && text.front() != ' ' && text.back() != ' ' &&
+         text.find("  ") == std::string_view::npos &&
+         std::none_of(text.begin(), text.end(), isControlByte);
+}
+
+bool fitsRows(std::string_view text, std::size_t most) {
+  const LaidOutText laidOut = layOutForRows(text);
+  return isScreenText(text) && !laidOut.wordLongerThanRow && laidOut.length <= most;
+}
+
+std::string brokenQuestionPromise(const FileQuestion& question) {
+  if (!fitsRows(question.question, MAX_QUESTION_LENGTH)) {
+    return "a question text breaks a limit: " + question.question;
+  }
+  if (!fitsRows(question.explanation, MAX_EXPLANATION_LENGTH)) {
+    return "an explanation breaks a limit: " + question.explanation;
+  }
+  const auto count = static_cast<int>(question.options.size());
+  if (count < 2 || count > MAX_OPTIONS || question.correctOption < 1 ||
+      question.correctOption > count) {
+    return "a question has " + std::to_string(count) + " options, the right one " +
+           std::to_string(question.correctOption);
+  }
+  for (const std::string& option : question.options) {
+    if (!isScreenText(option) || option.size() > MAX_OPTION_TEXT) {
+      return "an option breaks a limit: " + option;
+    }
+  }
+  return {};
+}
+
+std::string brokenSetPromise(const QuestionSet& set) {
+  if (set.questions.empty()) {
+    return "a set without questions reads well";
+  }
+  if (!set.title.empty() && (!isScreenText(set.title) || set.title.size() > ROW_WIDTH)) {
+    return "the title breaks a limit: " + set.title;
+  }
+  for (const FileQuestion& question : set.questions) {
+    if (std::string broken = brokenQuestionPromise(question); !broken.empty()) {
+      return broken;
+    }
+  }
+  const std::string written = writeQuestionFile(set);
+  if (std::any_of(written.begin(), written.end(),
+                  [](char c) { return c != '\n' && isControlByte(c); })) {
+    return "the written file holds a control byte";
+  }
+  const FileReading again = readQuestionFile(written);
+  if (!again.ok() || again.set != set) {
+    return "the set read back from its written file differs";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string brokenPromise(std::string_view input) {
+  const FileReading reading = readQuestionFile(input);
+  if (std::string broken = brokenErrorPromise(reading, input); !broken.empty()) {
+    return broken;
+  }
+  return reading.ok() ? brokenSetPromise(reading.set) : std::string();
+}
+
+}  // namespace zq

@@ -1,0 +1,399 @@
+#include "bank/question_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bank/question_file_promises.h"
+#include "bank/question_record.h"
+
+namespace zq {
+namespace {
+
+const std::string STARLING =
+    "# Which bird is famous for mimicking car alarms?\n"
+    "- The wren\n"
+    "* The starling\n"
+    "> Starlings copy many sounds around them, car alarms and phones included.\n";
+
+const FileQuestion STARLING_READ = {
+    .question = "Which bird is famous for mimicking car alarms?",
+    .options = {"The wren", "The starling"},
+    .correctOption = 2,
+    .explanation = "Starlings copy many sounds around them, car alarms and phones included.",
+};
+
+const std::string EVEN_QUESTION = "# Which number is even?\n";
+const std::string EVEN_EXPLANATION = "> Eight is two times four.\n";
+
+std::string letters(std::size_t count, char letter) {
+  return std::string(count, letter);
+}
+
+TEST(QuestionFile, ReadsEveryFormOfAGoodFile) {
+  struct Case {
+    const char* name;
+    std::string text;
+    QuestionSet set;
+  };
+  const std::vector<Case> cases = {
+      {"one question, no title", STARLING, {.title = "", .questions = {STARLING_READ}}},
+      {"byte-order mark, CRLF, comments, blank lines, continuations, runs of spaces, separators",
+       "\xEF\xBB\xBF; Birds, for a quick round\r\n"
+       "title:   Birds of   the British Isles  \r\n"
+       "\r\n"
+       "#   Which bird is famous for\r\n"
+       "    mimicking   car alarms?\r\n"
+       "- The wren\r\n"
+       "; the options keep the order they are written in\r\n"
+       "* The starling\r\n"
+       "> Starlings copy many sounds around them,\r\n"
+       "car alarms and phones included.\r\n"
+       "---   \r\n"
+       "   \r\n"
+       "# Which planet is the largest in the Solar System?\r\n"
+       "* Jupiter\r\n"
+       "- Mars\r\n"
+       "> Jupiter has more than twice the mass of all the other planets together.\r\n"
+       "---\r\n"
+       "---\r",
+       {.title = "Birds of the British Isles",
+        .questions = {STARLING_READ,
+                      {.question = "Which planet is the largest in the Solar System?",
+                       .options = {"Jupiter", "Mars"},
+                       .correctOption = 1,
+                       .explanation = "Jupiter has more than twice the mass of all the other "
+                                      "planets together."}}}},
+      {"accented letters, signs and Greek become their code page 437 bytes, without separators",
+       "# Who first flew an airplane across the English Channel?\n"
+       "- Roland Garros\n"
+       "* Louis Blériot\n"
+       "> Blériot flew from near Calais to Dover in 1909 and won the Daily Mail's £1,000.\n"
+       "# At sea level, water boils at about...\n"
+       "* 100 °C\n"
+       "- 100 °F\n"
+       "> At standard pressure water boils at 100 °C, which is 212 °F.\n"
+       "# Which letter names the ratio of a circle's circumference to its diameter?\n"
+       "- Σ\n"
+       "* π\n"
+       "> π is about 3.14159; Σ stands for a sum.\n",
+       {.title = "",
+        .questions = {{.question = "Who first flew an airplane across the English Channel?",
+                       .options = {"Roland Garros", "Louis Bl\x82riot"},
+                       .correctOption = 2,
+                       .explanation = "Bl\x82riot flew from near Calais to Dover in 1909 and won "
+                                      "the Daily Mail's \x9C"
+                                      "1,000."},
+                      {.question = "At sea level, water boils at about...",
+                       .options = {"100 \xF8"
+                                   "C",
+                                   "100 \xF8"
+                                   "F"},
+                       .correctOption = 1,
+                       .explanation = "At standard pressure water boils at 100 \xF8"
+                                      "C, which is 212 \xF8"
+                                      "F."},
+                      {.question = "Which letter names the ratio of a circle's circumference to "
+                                   "its diameter?",
+                       .options = {"\xE4", "\xE3"},
+                       .correctOption = 2,
+                       .explanation = "\xE3 is about 3.14159; \xE4 stands for a sum."}}}},
+      {"every text at its longest: 80, 74, 185 and 239 once laid out, a word of a whole row",
+       "title: " + letters(80, 't') + "\n# " + letters(80, 'a') + " " + letters(80, 'b') + "\n  " +
+           letters(25, 'c') + "\n- " + letters(74, 'o') + "\n* -5\n> " + letters(80, 'e') + " " +
+           letters(80, 'f') + " " + letters(79, 'g') + "\n",
+       {.title = letters(80, 't'),
+        .questions =
+            {{.question = letters(80, 'a') + " " + letters(80, 'b') + " " + letters(25, 'c'),
+              .options = {letters(74, 'o'), "-5"},
+              .correctOption = 2,
+              .explanation = letters(80, 'e') + " " + letters(80, 'f') + " " + letters(79, 'g')}}}},
+  };
+  for (const Case& c : cases) {
+    const FileReading reading = readQuestionFile(c.text);
+    EXPECT_TRUE(reading.ok()) << c.name << ": " << reading.fileProblem
+                              << (reading.errors.empty() ? "" : reading.errors[0].message);
+    EXPECT_EQ(reading.set, c.set) << c.name;
+  }
+}
+
+struct ExpectedError {
+  int line;
+  int column;
+  std::string part;  // of the message
+};
+
+void expectErrors(const std::string& name, const FileReading& reading,
+                  const std::vector<ExpectedError>& expected) {
+  EXPECT_TRUE(reading.fileProblem.empty()) << name << ": " << reading.fileProblem;
+  ASSERT_EQ(reading.errors.size(), expected.size()) << name;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const FileError& error = reading.errors[i];
+    EXPECT_EQ(error.line, expected[i].line) << name << ": " << error.message;
+    EXPECT_EQ(error.column, expected[i].column) << name << ": " << error.message;
+    EXPECT_NE(error.message.find(expected[i].part), std::string::npos)
+        << name << ": " << error.message;
+  }
+}
+
+TEST(QuestionFile, ReportsEachErrorAtItsLineAndColumnSayingWhatWouldBeRight) {
+  const std::string nearlyStarling = STARLING.substr(0, STARLING.find("> "));
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<ExpectedError> errors;
+  };
+  const std::vector<Case> cases = {
+      {"a stray line before the first question",
+       "Birds\n" + STARLING,
+       {{1, 1, "only a 'title:' line or a comment may come before the first question"}}},
+      {"a separator before the first question", "---\n" + STARLING, {{1, 1, "only a 'title:'"}}},
+      {"a second title",
+       "title: Birds\ntitle: More birds\n" + STARLING,
+       {{2, 1, "the title was already given on line 1"}}},
+      {"a title after a question", STARLING + "title: Birds\n", {{5, 1, "before the first"}}},
+      {"a title too long",
+       "title: " + letters(81, 't') + "\n" + STARLING,
+       {{1, 88, "the title is 81 characters long; at most 80 fit"}}},
+      {"an empty title", "title:   \n" + STARLING, {{1, 1, "the title has no text"}}},
+      {"an option before any question",
+       "- The wren\n  and more\n" + STARLING,
+       {{1, 1, "an option before the first question; start a question with '# '"}}},
+      {"an explanation after a separator",
+       STARLING + "---\n> Wrens are small.\n",
+       {{6, 1, "an explanation after '---' belongs to no question"}}},
+      {"a line after a separator",
+       STARLING + "---\nWhich bird sings at dawn?\n",
+       {{6, 1, "after '---' the next question must start with '# '"}}},
+      {"six options",
+       EVEN_QUESTION + "- 1\n- 3\n- 5\n- 7\n- 9\n* 8\n" + EVEN_EXPLANATION,
+       {{1, 1, "question 1 has 6 options; at most 5 fit the screen"}}},
+      {"one option", EVEN_QUESTION + "* 8\n" + EVEN_EXPLANATION, {{1, 1, "has only 1 option"}}},
+      {"no options", EVEN_QUESTION + EVEN_EXPLANATION, {{1, 1, "question 1 has no options"}}},
+      {"no right option",
+       EVEN_QUESTION + "- 1\n- 3\n> Neither is.\n",
+       {{1, 1, "question 1 has no right option; mark one with '* '"}}},
+      {"two right options",
+       EVEN_QUESTION + "* 2\n* 8\n- 3\n> Both 2 and 8 are.\n",
+       {{1, 1, "question 1 has 2 right options; mark only one with '* '"}}},
+      {"no explanation, in the second question",
+       STARLING + "---\n" + EVEN_QUESTION + "- 3\n* 8\n",
+       {{6, 1, "question 2 has no explanation; add one with '> '"}}},
+      {"a second explanation, with its continuation",
+       STARLING + "> Wrens are small.\n  and brown.\n",
+       {{5, 1, "question 1 already has an explanation"}}},
+      {"empty texts",
+       "#\n- \n* The starling\n>   \n",
+       {{1, 1, "the question has no text"},
+        {2, 1, "the option has no text"},
+        {4, 1, "the explanation has no text"}}},
+      {"an option too long, past its continuation line's start",
+       "# Which is longer?\n- " + letters(60, 'a') + "\n  " + letters(20, 'b') +
+           "\n* Short\n> The first.\n",
+       {{3, 16, "the option is 81 characters long; at most 74 fit"}}},
+      {"a question too long once a word is pushed to the next row",
+       "# " + letters(80, 'a') + "\n  " + letters(80, 'b') + "\n  " + letters(26, 'c') +
+           "\n- x\n* y\n> z\n",
+       {{3, 28, "the question is 186 characters once laid out on the screen; at most 185 fit"}}},
+      {"an explanation too long, its last word pushed past the end by the row's padding",
+       nearlyStarling + "> " + letters(80, 'e') + " " + letters(80, 'f') + " " + letters(78, 'g') +
+           " hh\n",
+       {{4, 244, "the explanation is 242 characters once laid out"}}},
+      {"a word longer than a row",
+       nearlyStarling + "> " + letters(81, 'w') + "\n",
+       {{4, 83, "a word of 81 characters is longer than a screen row of 80"}}},
+      {"a tab in a question",
+       "# Which bird\tis it?\n- A\n* B\n> C\n",
+       {{1, 13, "a tab at column 13; use spaces"}}},
+      {"a line of tabs and spaces inside a text",
+       nearlyStarling + "> Starlings copy\n\t  \t\n  car alarms.\n",
+       {{5, 1, "a tab at column 1"}, {5, 4, "a tab at column 4"}}},
+      {"control characters: escape, delete, next line, a carriage return inside a line",
+       "# Which bird\x1b[0m?\n- The\x7fwren\n- The\xC2\x85robin\n* The\rstarling\n> C\n",
+       {{1, 13, "a control character (U+001B)"},
+        {2, 6, "a control character (U+007F)"},
+        {3, 6, "a control character (U+0085)"},
+        {4, 6, "a carriage return at column 6 that ends no line"}}},
+      {"characters without a glyph, counted as characters after accented ones",
+       "# Prices in Zürich are in francs, not in €\n"
+       "* The starling’s song copies car alarms\n"
+       "- The wren 🐦\tsings\n"
+       "> The\u200Bwren is small.\n",
+       {{1, 42,
+         "character U+20AC '€' has no glyph on the quiz's screen; use plain letters, digits and "
+         "punctuation or an accented letter of code page 437"},
+        {2, 15, "character U+2019 '’' has no glyph on the quiz's screen; use the plain ' instead"},
+        {3, 12, "character U+1F426 '🐦' has no glyph"},
+        {3, 13, "a tab at column 13"},
+        {4, 6, "character U+200B has no glyph"}}},
+      {"the question's own errors first, then its lines' in file order",
+       "# Which bird is famous for mimicking car alarms?\n- " + letters(80, 'a') +
+           "\n  b\tb\n* The starling\n",
+       {{1, 1, "question 1 has no explanation"},
+        {2, 77, "the option is 84 characters long"},
+        {3, 4, "a tab at column 4"}}},
+  };
+  for (const Case& c : cases) {
+    expectErrors(c.name, readQuestionFile(c.text), c.errors);
+  }
+}
+
+TEST(QuestionFile, WholeFileProblemsComeAloneWithoutLineErrors) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {"zero bytes", "", "is empty"},
+      {"blank and comment lines", "\n   \r\n; nothing yet\n", "holds no questions"},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", "holds no questions"},
+      {"a title alone", "title: Birds\n", "holds no questions"},
+      {"a NUL byte, before bytes that are not UTF-8", STARLING + '\0' + "\xFF",
+       "is a binary file, not a question file"},
+      {"a lead byte cut short", "# Caf\xC3\n", "is not UTF-8 text: line 1, column 6"},
+      {"a stray byte after accented letters", "# é\n# \xC3\xA9t\xE9\n",
+       "is not UTF-8 text: line 2, column 5"},
+      {"after a byte-order mark", "\xEF\xBB\xBF# \xFF", "is not UTF-8 text: line 1, column 3"},
+      {"an overlong form", STARLING + "# \xC0\xAF", "is not UTF-8 text: line 5, column 3"},
+      {"a surrogate", "# \xED\xA0\x80", "is not UTF-8 text: line 1, column 3"},
+  };
+  for (const Case& c : cases) {
+    const FileReading reading = readQuestionFile(c.text);
+    EXPECT_EQ(reading.fileProblem, c.problem) << c.name;
+    EXPECT_TRUE(reading.errors.empty()) << c.name;
+    EXPECT_FALSE(reading.ok()) << c.name;
+  }
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
+}
+
+TEST(QuestionFile, ReportsTheFirstTwentyErrorsInFileOrderAndSaysWhenThereWereMore) {
+  const std::string unexplained = EVEN_QUESTION + "- 3\n* 8\n";
+  const FileReading twenty = readQuestionFile(repeated(unexplained, 20));
+  EXPECT_EQ(twenty.errors.size(), MAX_REPORTED_ERRORS);
+  EXPECT_FALSE(twenty.tooManyErrors);
+
+  const FileReading more = readQuestionFile(repeated(unexplained, 21));
+  ASSERT_EQ(more.errors.size(), MAX_REPORTED_ERRORS);
+  EXPECT_TRUE(more.tooManyErrors);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(more.errors[static_cast<std::size_t>(i)].line, 1 + 3 * i);
+  }
+
+  // The question's own errors, found at its end, still come before those of its lines.
+  const FileReading crowded =
+      readQuestionFile(EVEN_QUESTION + repeated("- \t3\n", 25) + "* 8\n" + STARLING);
+  ASSERT_EQ(crowded.errors.size(), MAX_REPORTED_ERRORS);
+  EXPECT_TRUE(crowded.tooManyErrors);
+  EXPECT_NE(crowded.errors[0].message.find("question 1 has 26 options"), std::string::npos);
+  EXPECT_NE(crowded.errors[1].message.find("question 1 has no explanation"), std::string::npos);
+  EXPECT_EQ(crowded.errors[2].line, 2);
+  EXPECT_EQ(crowded.errors[19].line, 19);
+  EXPECT_EQ(crowded.errors[19].column, 3);
+
+  // So does a text's length, checked at its end, before the characters that follow the limit.
+  const FileReading longOption =
+      readQuestionFile(EVEN_QUESTION + "- " + letters(60, 'a') + " " + letters(20, 'b') +
+                       repeated("\t", 25) + "\n* 8\n" + EVEN_EXPLANATION);
+  ASSERT_EQ(longOption.errors.size(), MAX_REPORTED_ERRORS);
+  EXPECT_TRUE(longOption.tooManyErrors);
+  EXPECT_EQ(longOption.errors[0].column, 77);
+  EXPECT_NE(longOption.errors[0].message.find("the option is 106 characters long"),
+            std::string::npos);
+  EXPECT_EQ(longOption.errors[1].column, 84);
+  EXPECT_EQ(longOption.errors[19].column, 102);
+}
+
+TEST(QuestionFile, WritesTheFormatItReadsInUtf8) {
+  const QuestionSet set = {
+      .title = "Birds of the British Isles",
+      .questions = {STARLING_READ,
+                    {.question = "Who first flew across the English Channel?",
+                     .options = {"Louis Bl\x82riot", "Roland Garros"},
+                     .correctOption = 1,
+                     .explanation = "He flew from near Calais to Dover in 1909."}},
+  };
+  EXPECT_EQ(writeQuestionFile(set), "title: Birds of the British Isles\n" + STARLING +
+                                        "---\n"
+                                        "# Who first flew across the English Channel?\n"
+                                        "* Louis Blériot\n"
+                                        "- Roland Garros\n"
+                                        "> He flew from near Calais to Dover in 1909.\n");
+}
+
+// A text of random words in any byte the screen shows, `most` bytes at the longest.
+std::string randomText(std::mt19937& random, std::size_t most) {
+  std::uniform_int_distribution<int> code(33, 254);
+  std::uniform_int_distribution<std::size_t> wordLength(1, 12);
+  std::uniform_int_distribution<std::size_t> textLength(1, most);
+  const std::size_t length = textLength(random);
+  std::string text;
+  while (text.size() < length) {
+    if (!text.empty()) {
+      text.push_back(' ');
+    }
+    for (std::size_t i = wordLength(random); i > 0 && text.size() < length; --i) {
+      const int c = code(random);
+      text.push_back(static_cast<char>(c == 127 ? 255 : c));
+    }
+  }
+  return text.back() == ' ' ? text + "x" : text;
+}
+
+QuestionSet randomSet(std::mt19937& random) {
+  std::uniform_int_distribution<int> questions(1, 6);
+  std::uniform_int_distribution<int> options(2, MAX_OPTIONS);
+  QuestionSet set;
+  if (random() % 2 == 0) {
+    set.title = randomText(random, 79);
+  }
+  for (int i = questions(random); i > 0; --i) {
+    FileQuestion question;
+    question.question = randomText(random, 100);
+    for (int j = options(random); j > 0; --j) {
+      question.options.push_back(randomText(random, 73));
+    }
+    question.correctOption =
+        std::uniform_int_distribution<int>(1, static_cast<int>(question.options.size()))(random);
+    question.explanation = randomText(random, 150);
+    set.questions.push_back(question);
+  }
+  return set;
+}
+
+TEST(QuestionFile, EverySetComesBackFromItsWrittenFile) {
+  std::mt19937 random(1903);
+  for (int i = 0; i < 300; ++i) {
+    const QuestionSet set = randomSet(random);
+    const FileReading reading = readQuestionFile(writeQuestionFile(set));
+    ASSERT_TRUE(reading.ok()) << writeQuestionFile(set);
+    ASSERT_EQ(reading.set, set) << writeQuestionFile(set);
+  }
+}
+
+TEST(QuestionFileCases, EachKeepsTheReadersPromises) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(QUESTION_FILE_CASES)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(brokenPromise(text.str()), "") << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 0);
+}
+
+}  // namespace
+}  // namespace zq
