@@ -1,24 +1,33 @@
 #include <clocale>
 #include <cstdio>
 
+#include "bank/built_in_set.h"
 #include "console/curses_terminal.h"
 #include "console/terminal_signals.h"
 #include "console/text_console.h"
-#include "flow/quiz_state.h"
+#include "flow/program.h"
 #include "flow/start_up.h"
+#include "state/quiz_state.h"
 
-int main() {
-  // Only the character set matters: it decides how glyphs are drawn and keys are read.
-  std::setlocale(LC_CTYPE, "");
+namespace {
+
+std::optional<zq::QuestionSet> playOnTheTerminal(const zq::Game& game) {
   if (const std::string problem = zq::terminalProblem(); !problem.empty()) {
     std::fprintf(stderr, "zephrolanic-quiz: %s\n", problem.c_str());
-    return 1;
+    return std::nullopt;
   }
   // Before the terminal is set up, so that ncurses leaves these signals to us.
   zq::catchTerminalSignals();
   zq::CursesTerminal terminal;
   zq::TextConsole console(terminal);
   zq::QuizState state;
-  zq::runQuiz(console, state);
-  return 0;
+  return zq::runQuiz(console, state, game);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Only the character set matters: it decides how glyphs are drawn and keys are read.
+  std::setlocale(LC_CTYPE, "");
+  return zq::runProgram(argc, argv, zq::builtInSet(), playOnTheTerminal);
 }

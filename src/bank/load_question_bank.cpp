@@ -11,24 +11,9 @@ FieldText fieldText(std::string_view text) {
   return field;
 }
 
-void fillQuestionBank(QuestionBank& bank,
-                      std::span<const BuiltInQuestion, QUESTION_COUNT> entries) {
-  for (int number = 1; number <= QUESTION_COUNT; ++number) {
-    const BuiltInQuestion& entry = entries[static_cast<std::size_t>(number - 1)];
-    QuestionRecord& record = bank.record(number);
-    record.questionText = fieldText(entry.questionText);
-    record.optionCount = entry.optionCount;
-    for (int j = 1; j <= entry.optionCount; ++j) {
-      record.options[static_cast<std::size_t>(j)] =
-          OptionText::labelled(j, entry.options[static_cast<std::size_t>(j - 1)]);
-    }
-    record.correctOption = entry.correctOption;
-    record.explanation = fieldText(entry.explanation);
-  }
-}
-
-void loadQuestionBank(std::optional<QuestionBank>& bank, QuizState& state) {
-  fillQuestionBank(bank.emplace(), BUILT_IN_BANK);
+void loadQuestionBank(std::optional<QuestionBank>& bank, QuizState& state, const QuestionSet& set,
+                      int questionLimit) {
+  bank.emplace(set, questionLimit);
   state.bankPhase = 2;
 }
 

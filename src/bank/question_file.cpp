@@ -7,7 +7,6 @@
 #include <optional>
 #include <utility>
 
-#include "bank/bank_limits.h"
 #include "bank/question_record.h"
 #include "bank/row_layout.h"
 #include "console/cp437.h"

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace zq {
 
-inline constexpr int QUESTION_COUNT = 121;
+inline constexpr int QUESTION_COUNT = 121;    // in the quiz's own set
 inline constexpr int TEXT_FIELD_WIDTH = 240;  // three screen rows
 inline constexpr int MAX_OPTIONS = 5;
 inline constexpr int OPTION_LABEL_LENGTH = 4;  // " 1. "
 inline constexpr int MAX_OPTION_TEXT = 74;     // so that a labelled option fits a box in 80 columns
+// The longest question text and explanation, once laid out on the rows, that fit the screen.
+inline constexpr std::size_t MAX_QUESTION_LENGTH = 185;
+inline constexpr std::size_t MAX_EXPLANATION_LENGTH = 239;
 
 // A question text or explanation: exactly 240 characters, filled with spaces.
 using FieldText = std::array<char, TEXT_FIELD_WIDTH>;
@@ -40,19 +44,6 @@ struct QuestionRecord {
   std::array<OptionText, MAX_OPTIONS + 1> options{};  // slots 1 to optionCount; slot 0 unused
   std::int16_t correctOption = 0;
   FieldText explanation{};
-  std::int16_t asked = 0;
-};
-
-// The 121 records, numbered from 1.
-class QuestionBank {
- public:
-  QuestionRecord& record(int number) { return records_[static_cast<std::size_t>(number - 1)]; }
-  const QuestionRecord& record(int number) const {
-    return records_[static_cast<std::size_t>(number - 1)];
-  }
-
- private:
-  std::array<QuestionRecord, QUESTION_COUNT> records_{};
 };
 
 }  // namespace zq

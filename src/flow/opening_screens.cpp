@@ -1,6 +1,11 @@
 #include "flow/opening_screens.h"
 
-#include "flow/screen_colour.h"
+#include <algorithm>
+#include <optional>
+
+#include "console/cp437.h"
+#include "console/utf8.h"
+#include "state/screen_colour.h"
 
 namespace zq {
 
@@ -11,6 +16,39 @@ constexpr std::string_view BOX_EDGE = "-----------------------------";
 void writeAt(TextConsole& console, int row, int column, std::string_view text) {
   console.moveCursor(row, column);
   console.writeLine(text);
+}
+
+constexpr int FIRST_NOTICE_ROW = 3;
+constexpr int LAST_NOTICE_ROW = 7;
+constexpr int LAST_SOURCE_ROW = 22;
+constexpr std::size_t ROW_LENGTH = 80;
+
+std::string questionsAsked(int asked, int count) {
+  const auto plural = [](int n) { return n == 1 ? std::string(" question") : " questions"; };
+  if (asked == count) {
+    return std::to_string(count) + plural(count) + ", from:";
+  }
+  return std::to_string(asked) + " of its " + std::to_string(count) + plural(count) + ", from:";
+}
+
+// A file's name as the screen can show it: a name is any bytes, and none of them may reach the
+// terminal as a control code.
+std::string shownName(std::string_view name) {
+  if (name == "-") {
+    return "standard input";
+  }
+  std::string shown;
+  Utf8Decoder decoder;
+  for (const char byte : name) {
+    const std::optional<char32_t> character = decoder.take(static_cast<std::uint8_t>(byte));
+    if (!character) {
+      continue;
+    }
+    const std::optional<std::uint8_t> code = unicodeToCp437(*character);
+    shown.push_back(code && *code >= ' ' ? static_cast<char>(*code) : '?');
+  }
+  shown.resize(std::min(shown.size(), ROW_LENGTH));
+  return shown;
 }
 
 }  // namespace
@@ -27,7 +65,7 @@ const std::array<InfoLine, 22> INFO_SCREEN_LINES = {{
     {9, "Some of the references employed in the creation of this quiz have been..."},
     {10, "'Flight', London, Vol. 1, No. 1, 2 January 1909"},
     {11, "Langewiesche, W. (1944) Stick and Rudder, New York: McGraw-Hill"},
-    {12, "Abbott & von Doenhoff (1959) Theory of Wing Sections, New York: Dover"},
+    {12, "Abbott, I. H. & von Doenhoff, A. E. (1959) Theory of Wing Sections, Dover"},
     {13, "von Karman, T. (1954) Aerodynamics, Ithaca: Cornell University Press"},
     {14, "Anderson, J. D. (1978) Introduction to Flight, New York: McGraw-Hill"},
     {15, "Anderson, J. D. (1997) A History of Aerodynamics, Cambridge: Cambridge U. P."},
@@ -69,11 +107,37 @@ void colourPrompt(TextConsole& console, QuizState& state) {
   }
 }
 
-void infoScreen(TextConsole& console, QuizState& state) {
+std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
+                                         std::span<const std::string> sourceNames) {
+  std::vector<InfoLine> lines = {
+      {1, "The Zephrolanic Quiz MK 2 presents, in random order, the questions of the set"},
+      {2, "named below. You may"},
+  };
+  for (const InfoLine& line : INFO_SCREEN_LINES) {
+    if (line.row >= FIRST_NOTICE_ROW && line.row <= LAST_NOTICE_ROW) {
+      lines.push_back(line);
+    }
+  }
+  lines.push_back({9, "The set in play:"});
+  lines.push_back({10, set.title.empty() ? std::string("(a set without a title)") : set.title});
+  lines.push_back({11, questionsAsked(asked, static_cast<int>(set.questions.size()))});
+  int row = 12;
+  for (std::size_t i = 0; i < sourceNames.size(); ++i, ++row) {
+    if (row == LAST_SOURCE_ROW && i + 1 < sourceNames.size()) {
+      lines.push_back({row, "...and " + std::to_string(sourceNames.size() - i) + " more files"});
+      break;
+    }
+    lines.push_back({row, shownName(sourceNames[i])});
+  }
+  lines.push_back(INFO_SCREEN_LINES.back());
+  return lines;
+}
+
+void infoScreen(TextConsole& console, QuizState& state, std::span<const InfoLine> lines) {
   state.lastKey = console.readKey();
   console.clearScreen();
   pickScreenColour(console, state, ColourForm::plain);
-  for (const InfoLine& line : INFO_SCREEN_LINES) {
+  for (const InfoLine& line : lines) {
     writeAt(console, line.row, 1, line.text);
   }
 }

@@ -2,10 +2,15 @@
 
 #include <array>
 #include <chrono>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "bank/question_file.h"
 
 #include "console/text_console.h"
-#include "flow/quiz_state.h"
+#include "state/quiz_state.h"
 
 namespace zq {
 
@@ -14,11 +19,16 @@ inline constexpr auto TITLE_CARD_HOLD = std::chrono::seconds(2);
 
 struct InfoLine {
   int row;
-  std::string_view text;
+  std::string text;  // code page 437
 };
 
 // The description and references, row by row; row 8 stays blank.
 extern const std::array<InfoLine, 22> INFO_SCREEN_LINES;
+
+// The same page for a player's set: the notice as it is, then the set's title, how many of its
+// questions are asked, and the files it came from in place of the description and references.
+std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
+                                         std::span<const std::string> sourceNames);
 
 // The boxed title, held on the screen for a moment. Keys typed meanwhile stay queued.
 void titleCard(TextConsole& console);
@@ -27,6 +37,6 @@ void titleCard(TextConsole& console);
 void colourPrompt(TextConsole& console, QuizState& state);
 
 // After one key, the page of description and references in a new colour.
-void infoScreen(TextConsole& console, QuizState& state);
+void infoScreen(TextConsole& console, QuizState& state, std::span<const InfoLine> lines);
 
 }  // namespace zq

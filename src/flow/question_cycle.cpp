@@ -17,17 +17,19 @@ GateResult nextQuestionGate(TextConsole& console, QuizState& state) {
   return GateResult::goOn;
 }
 
-void runQuestionCycle(TextConsole& console, QuizState& state) {
+QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, const QuestionSet& set,
+                             int questionLimit) {
   std::optional<QuestionBank> bank;
   while (nextQuestionGate(console, state) == GateResult::goOn) {
     if (state.bankPhase == 1) {
-      loadQuestionBank(bank, state);
+      loadQuestionBank(bank, state, set, questionLimit);
     }
     if (questionTurn(console, state, *bank) == TurnResult::finish) {
       break;
     }
   }
   scoreScreen(console, state);
+  return bank ? bank->missedQuestions() : QuestionSet{};
 }
 
 }  // namespace zq

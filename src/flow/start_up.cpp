@@ -1,16 +1,18 @@
 #include "flow/start_up.h"
 
+#include <algorithm>
+
 #include "flow/logo_animation.h"
 #include "flow/opening_screens.h"
 #include "flow/question_cycle.h"
-#include "flow/screen_colour.h"
+#include "state/screen_colour.h"
 
 namespace zq {
 
-void runQuiz(TextConsole& console, QuizState& state) {
+QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game) {
   console.clearScreen();
   console.selectTextMode();
-  console.seedRandom(static_cast<double>(console.clockSeconds()));
+  console.seedRandom(game.seed ? *game.seed : static_cast<double>(console.clockSeconds()));
   pickScreenColour(console, state, ColourForm::plain);
   logoAnimation(console);
   titleCard(console);
@@ -18,8 +20,13 @@ void runQuiz(TextConsole& console, QuizState& state) {
   state.askedCount = 0;
   state.bankPhase = 1;
   colourPrompt(console, state);
-  infoScreen(console, state);
-  runQuestionCycle(console, state);
+  if (game.playsOwnSet()) {
+    infoScreen(console, state, INFO_SCREEN_LINES);
+  } else {
+    const int asked = std::min(game.questionLimit, static_cast<int>(game.set.questions.size()));
+    infoScreen(console, state, playerSetInfoLines(game.set, asked, game.sourceNames));
+  }
+  return runQuestionCycle(console, state, game.set, game.questionLimit);
 }
 
 }  // namespace zq

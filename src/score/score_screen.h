@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/text_console.h"
-#include "flow/quiz_state.h"
+#include "state/quiz_state.h"
 
 namespace zq {
 

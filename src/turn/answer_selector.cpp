@@ -47,15 +47,16 @@ int movedByCharacter(char key, int selection, int optionCount) {
   return digit > 0 && digit <= optionCount ? digit : selection;
 }
 
-void reveal(TextConsole& console, QuizState& state, const QuestionRecord& record, int optionColumn,
-            int selection) {
+SelectorResult reveal(TextConsole& console, QuizState& state, const QuestionRecord& record,
+                      int optionColumn, int selection) {
   const int colour = state.screenColour;
   console.setColour(colour + BLINKING, 0);
   drawOption(console, record, optionColumn, record.correctOption);
   console.setColour(colour);
   ++state.askedCount;
   console.moveCursor(VERDICT_ROW, 1);
-  if (record.correctOption == selection) {
+  const bool right = record.correctOption == selection;
+  if (right) {
     console.writeLine("Right.");
     console.playTone(RIGHT_HERTZ, VERDICT_TICKS);
     ++state.score;
@@ -64,6 +65,7 @@ void reveal(TextConsole& console, QuizState& state, const QuestionRecord& record
     console.playTone(WRONG_HERTZ, VERDICT_TICKS);
   }
   console.moveCursor(EXPLANATION_ROW, 1);
+  return right ? SelectorResult::right : SelectorResult::wrong;
 }
 
 }  // namespace
@@ -90,8 +92,7 @@ SelectorResult answerSelector(TextConsole& console, QuizState& state, const Ques
     }
     selection = movedByCharacter(state.lastKey.front(), selection, record.optionCount);
   }
-  reveal(console, state, record, optionColumn, selection);
-  return SelectorResult::answered;
+  return reveal(console, state, record, optionColumn, selection);
 }
 
 }  // namespace zq

@@ -2,14 +2,15 @@
 
 #include "bank/question_record.h"
 #include "console/text_console.h"
-#include "flow/quiz_state.h"
+#include "state/quiz_state.h"
 
 namespace zq {
 
-enum class SelectorResult { answered, quit };
+enum class SelectorResult { right, wrong, quit };
 
 // Lets the player move the highlight bar and confirm an option, then reveals the correct one,
-// counts the answer and gives the verdict with its tone. X or x quits without counting.
+// counts the answer and gives the verdict with its tone, which it also returns. X or x quits
+// without counting.
 SelectorResult answerSelector(TextConsole& console, QuizState& state, const QuestionRecord& record,
                               int optionColumn);
 

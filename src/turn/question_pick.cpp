@@ -7,12 +7,13 @@ namespace zq {
 std::optional<int> pickQuestion(TextConsole& console, const QuizState& state,
                                 const QuestionBank& bank) {
   for (;;) {
-    const float draw = console.nextRandom() * static_cast<float>(QUESTION_COUNT);
+    // Below 2^24 questions no product of a draw and the count rounds up to the count.
+    const float draw = console.nextRandom() * static_cast<float>(bank.count());
     const int number = static_cast<int>(std::floor(draw)) + 1;
-    if (state.askedCount == QUESTION_COUNT) {
+    if (state.askedCount >= bank.roundLength()) {
       return std::nullopt;
     }
-    if (bank.record(number).asked == 0) {
+    if (!bank.asked(number)) {
       return number;
     }
   }

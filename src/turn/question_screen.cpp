@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/screen_colour.h"
+#include "state/screen_colour.h"
 
 namespace zq {
 
@@ -74,13 +74,12 @@ std::string helpLine(int optionCount) {
   return line;
 }
 
-OptionBox drawQuestionScreen(TextConsole& console, QuizState& state, QuestionRecord& record) {
+OptionBox drawQuestionScreen(TextConsole& console, QuizState& state, const QuestionRecord& record) {
   pickScreenColour(console, state, ColourForm::monitorAware);
   console.moveCursor(QUESTION_ROW, 1);
   console.writeLine(view(record.questionText));
   console.moveCursor(HELP_ROW, HELP_COLUMN);
   console.writeLine(helpLine(record.optionCount));
-  record.asked = 1;
   const OptionBox box = optionBoxFor(record);
   drawBox(console, box, record.optionCount);
   for (int j = 1; j <= record.optionCount; ++j) {

@@ -4,7 +4,7 @@
 
 #include "bank/question_record.h"
 #include "console/text_console.h"
-#include "flow/quiz_state.h"
+#include "state/quiz_state.h"
 
 namespace zq {
 
@@ -22,9 +22,8 @@ OptionBox optionBoxFor(const QuestionRecord& record);
 // The help line of row 23, in the screen's code page.
 std::string helpLine(int optionCount);
 
-// Draws the question, the help line and the option box in a new random colour, and marks the
-// question asked.
-OptionBox drawQuestionScreen(TextConsole& console, QuizState& state, QuestionRecord& record);
+// Draws the question, the help line and the option box in a new random colour.
+OptionBox drawQuestionScreen(TextConsole& console, QuizState& state, const QuestionRecord& record);
 
 // Option k on its row inside the box, in the current colours.
 void drawOption(TextConsole& console, const QuestionRecord& record, int optionColumn, int k);

@@ -11,10 +11,15 @@ TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& ba
   if (!currentQuestion) {
     return TurnResult::finish;
   }
-  QuestionRecord& record = bank.record(*currentQuestion);
+  bank.markAsked(*currentQuestion);
+  const QuestionRecord record = bank.record(*currentQuestion);
   const OptionBox box = drawQuestionScreen(console, state, record);
-  if (answerSelector(console, state, record, box.optionColumn) == SelectorResult::quit) {
+  const SelectorResult answer = answerSelector(console, state, record, box.optionColumn);
+  if (answer == SelectorResult::quit) {
     return TurnResult::finish;
+  }
+  if (answer == SelectorResult::wrong) {
+    bank.markMissed(*currentQuestion);
   }
   console.writeLine(view(record.explanation));
   return TurnResult::goOn;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "bank/bank_limits.h"
 #include "bank/question_file.h"
 #include "bank/question_record.h"
 #include "bank/row_layout.h"

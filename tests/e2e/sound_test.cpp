@@ -19,12 +19,11 @@ using testing::ScratchFifo;
 class SoundDevice : public ::testing::Test {
  protected:
   SoundDevice() {
-    std::ofstream(fifo.folder() / ".asoundrc")
-        << "pcm.!default {\n  type file\n  slave.pcm null\n  file \"" << fifo.path()
-        << "\"\n  format raw\n}\n";
+    fifo.folder().write(".asoundrc", "pcm.!default {\n  type file\n  slave.pcm null\n  file \"" +
+                                         fifo.path() + "\"\n  format raw\n}\n");
   }
   std::vector<std::string> environment() const {
-    return {"TERM=xterm-256color", "LANG=C.UTF-8", "HOME=" + fifo.folder().string()};
+    return {"TERM=xterm-256color", "LANG=C.UTF-8", "HOME=" + fifo.folder().path("")};
   }
 
   ScratchFifo fifo;

@@ -82,7 +82,7 @@ TEST(InfoScreen, ShowsTheReferencesAfterAnyKeyInItsOwnColour) {
     ScriptedConsole screen;
     QuizState state;
     screen.terminal.type(key);
-    infoScreen(screen.console, state);
+    infoScreen(screen.console, state, INFO_SCREEN_LINES);
     const ScreenGrid& grid = screen.screen();
     EXPECT_EQ(state.lastKey, key);
     EXPECT_EQ(rowText(grid, 1),
@@ -105,6 +105,39 @@ TEST(InfoScreen, LinesFitTheirRowsWithoutWrapping) {
   }
 }
 
+TEST(InfoScreen, APlayersSetIsNamedInPlaceOfTheReferencesWithTheNoticeKept) {
+  QuestionSet set;
+  set.title = "Birds of the British Isles";
+  set.questions.resize(40);
+  // A name is any bytes: a control byte shows as '?', UTF-8 as its code page 437 glyph.
+  std::vector<std::string> names = {"-", "caf\xc3\xa9.md", "bad\x1b[2Jname.md"};
+  for (int i = 0; i < 12; ++i) {
+    names.push_back("more" + std::to_string(i) + ".md");
+  }
+  ScriptedConsole screen;
+  QuizState state;
+  screen.terminal.type(" ");
+  infoScreen(screen.console, state, playerSetInfoLines(set, 10, names));
+  const ScreenGrid& grid = screen.screen();
+  for (int row = 3; row <= 7; ++row) {
+    EXPECT_EQ(rowText(grid, row), INFO_SCREEN_LINES[static_cast<std::size_t>(row - 1)].text);
+  }
+  EXPECT_EQ(rowText(grid, 2).substr(rowText(grid, 2).size() - 7), "You may");
+  EXPECT_EQ(rowText(grid, 10), "Birds of the British Isles");
+  EXPECT_EQ(rowText(grid, 11), "10 of its 40 questions, from:");
+  EXPECT_EQ(rowText(grid, 12), "standard input");
+  EXPECT_EQ(rowText(grid, 13), "caf\x82.md");
+  EXPECT_EQ(rowText(grid, 14), "bad?[2Jname.md");
+  EXPECT_EQ(rowText(grid, 21), "more6.md");
+  EXPECT_EQ(rowText(grid, 22), "...and 5 more files");
+  EXPECT_EQ(rowText(grid, 23), INFO_SCREEN_LINES.back().text);
+  const std::vector<InfoLine> wholeSet = playerSetInfoLines(set, 40, {names.data(), 1});
+  EXPECT_EQ(wholeSet[9].text, "40 questions, from:");
+  for (const InfoLine& line : wholeSet) {
+    EXPECT_LE(line.text.size(), 80U) << "row " << line.row;
+  }
+}
+
 TEST(InfoScreen, ItsColourIgnoresTheColourMonitorAnswer) {
   // Across many runs the info screen takes colours other than grey even without a colour monitor.
   bool sawColour = false;
@@ -116,7 +149,7 @@ TEST(InfoScreen, ItsColourIgnoresTheColourMonitorAnswer) {
       screen.console.nextRandom();
     }
     screen.terminal.type(" ");
-    infoScreen(screen.console, state);
+    infoScreen(screen.console, state, INFO_SCREEN_LINES);
     sawColour = state.screenColour != 7;
   }
   EXPECT_TRUE(sawColour);

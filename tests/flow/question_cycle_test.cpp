@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/start_up.h"
+#include "support/own_set.h"
 #include "support/scripted_terminal.h"
 
 namespace zq {
@@ -44,7 +45,7 @@ TEST(StartUp, SeedsFromTheTimeOfDaySoEqualClocksGiveEqualRuns) {
     QuizState state;
     screen.terminal.setTimeOfDay(hundredths);
     screen.terminal.type("n X ");  // the prompt, the info screen, X at the gate, the score screen
-    runQuiz(screen.console, state);
+    runQuiz(screen.console, state, testing::ownGame());
     return std::pair{screen.console.randomState(), state.screenColour};
   };
   EXPECT_EQ(stateAfterStart(4'529'678), stateAfterStart(4'529'678));

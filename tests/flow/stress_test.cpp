@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flow/start_up.h"
+#include "support/own_set.h"
 #include "support/scripted_terminal.h"
 
 namespace zq {
@@ -103,7 +104,7 @@ TEST(Stress, RandomKeyStreamsKeepTheInvariantsAndEndOnTheScoreScreen) {
     screen.terminal.type("xxxxxx");  // enough to leave from any screen
     Invariants invariants(state);
     screen.terminal.watch([&](const ScreenGrid& grid, TimePoint) { invariants.check(grid); });
-    ASSERT_NO_THROW(runQuiz(screen.console, state)) << "seed " << c.seed;
+    ASSERT_NO_THROW(runQuiz(screen.console, state, testing::ownGame())) << "seed " << c.seed;
     EXPECT_EQ(invariants.violations, 0) << "seed " << c.seed;
     EXPECT_EQ(rowText(screen.screen(), 9), std::string(34, ' ') + "Your Score") << c.seed;
     EXPECT_LE(state.score, state.askedCount);

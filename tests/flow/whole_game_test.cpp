@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/start_up.h"
+#include "support/own_set.h"
 #include "support/scripted_terminal.h"
 
 namespace zq {
@@ -20,7 +21,7 @@ TEST(WholeGame, AfterThe121stAnswerTheNextKeyGoesToTheScoreScreen) {
     screen.terminal.type("a\r");  // the gate's key, then Enter on the first option
   }
   screen.terminal.type("a ");  // a key at the gate after the last answer, the score screen's key
-  runQuiz(screen.console, state);
+  runQuiz(screen.console, state, testing::ownGame());
   EXPECT_EQ(screen.terminal.keysLeft(), 0U);
   EXPECT_EQ(state.askedCount, 121);
   EXPECT_EQ(state.score, 37);  // the questions whose first option is right

@@ -18,6 +18,8 @@
 #include <system_error>
 #include <thread>
 
+#include "support/scratch_folder.h"
+
 namespace zq::testing {
 
 // A FIFO in a scratch folder of its own, both gone with it. ALSA's file device writing to a FIFO
@@ -25,29 +27,18 @@ namespace zq::testing {
 class ScratchFifo {
  public:
   ScratchFifo() {
-    std::string folder = (std::filesystem::temp_directory_path() / "zq-sound-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-      throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    }
-    folder_ = folder;
     if (mkfifo(path().c_str(), 0600) != 0) {
       throw std::system_error(errno, std::generic_category(), "mkfifo");
     }
   }
-  ~ScratchFifo() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  ScratchFifo(const ScratchFifo&) = delete;
-  ScratchFifo& operator=(const ScratchFifo&) = delete;
 
-  const std::filesystem::path& folder() const { return folder_; }
-  std::string path() const { return (folder_ / "fifo").string(); }
+  std::string path() const { return folder_.path("fifo"); }
   // ALSA's device that writes the raw samples to the FIFO.
   std::string alsaDevice() const { return "file:'" + path() + "',raw"; }
+  const ScratchFolder& folder() const { return folder_; }
 
  private:
-  std::filesystem::path folder_;
+  ScratchFolder folder_;
 };
 
 // The FIFO's read end, open from construction (so a writer's open returns), read only once

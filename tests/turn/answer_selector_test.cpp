@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bank/load_question_bank.h"
+#include "support/own_set.h"
 #include "support/scripted_terminal.h"
 #include "turn/question_screen.h"
 #include "turn/question_turn.h"
@@ -119,7 +120,7 @@ TEST(AnswerSelector, XOrLowerXQuitsAtOnceWithNothingCounted) {
 
 TEST(AnswerSelector, ARightAnswerBlinksCountsAndSoundsHigh) {
   Selector selector;
-  EXPECT_EQ(selector.run({key('3'), ENTER}), SelectorResult::answered);
+  EXPECT_EQ(selector.run({key('3'), ENTER}), SelectorResult::right);
   const ScreenGrid& grid = selector.screen.screen();
   const Cell revealed = grid.at(13, selector.box.optionColumn);
   EXPECT_TRUE(revealed.blink);
@@ -141,7 +142,7 @@ TEST(AnswerSelector, ARightAnswerBlinksCountsAndSoundsHigh) {
 
 TEST(AnswerSelector, AWrongAnswerKeepsTheChoiceHighlightedAndSoundsLow) {
   Selector selector;
-  EXPECT_EQ(selector.run({ENTER}), SelectorResult::answered);  // Enter first chooses option 1
+  EXPECT_EQ(selector.run({ENTER}), SelectorResult::wrong);  // Enter first chooses option 1
   const ScreenGrid& grid = selector.screen.screen();
   EXPECT_EQ(selector.highlighted(), std::vector<int>{1});
   EXPECT_TRUE(grid.at(13, selector.box.optionColumn).blink);
@@ -170,20 +171,22 @@ TEST(AnswerSelector, TheBarIsAsLongAsTheLabelledOption) {
 TEST(QuestionTurn, KeysTypedBeforeTheScreenIsDrawnAreHandledInOrder) {
   ScriptedConsole screen;
   QuizState state;
-  std::optional<QuestionBank> bank;
-  loadQuestionBank(bank, state);
+  QuestionBank bank = testing::ownBank();
   // Typed ahead: down, down, up, Enter: option 2 is the answer.
   screen.terminal.queue({DOWN, DOWN, UP, ENTER});
-  EXPECT_EQ(questionTurn(screen.console, state, *bank), TurnResult::goOn);
+  EXPECT_EQ(questionTurn(screen.console, state, bank), TurnResult::goOn);
   EXPECT_EQ(screen.terminal.keysLeft(), 0U);
   const std::string verdict = rowText(screen.screen(), 17);
   int shown = 0;
   for (int number = 1; number <= QUESTION_COUNT; ++number) {
-    if (bank->record(number).asked == 1) {
+    if (bank.asked(number)) {
       ++shown;
-      EXPECT_EQ(verdict, bank->record(number).correctOption == 2 ? "Right." : "Wrong.");
+      const QuestionRecord record = bank.record(number);
+      EXPECT_EQ(verdict, record.correctOption == 2 ? "Right." : "Wrong.");
       EXPECT_EQ(textAt(screen.screen(), 19, 1, 80),
-                std::string(view(bank->record(number).explanation).substr(0, 80)));
+                std::string(view(record.explanation).substr(0, 80)));
+      // Only a wrong answer is kept to play again.
+      EXPECT_EQ(bank.missedQuestions().questions.size(), verdict == "Wrong." ? 1U : 0U);
     }
   }
   EXPECT_EQ(shown, 1);

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "bank/load_question_bank.h"
+#include "support/own_set.h"
 #include "support/scripted_terminal.h"
 
 namespace zq {
@@ -12,40 +12,56 @@ namespace {
 
 using testing::ScriptedConsole;
 
-TEST(QuestionPick, NeverRepeatsAndFinishesAfterTheLastAnswerWithOneDraw) {
-  ScriptedConsole screen;
-  QuizState state;
-  std::optional<QuestionBank> bank;
-  loadQuestionBank(bank, state);
-  std::set<int> picked;
-  for (int turn = 0; turn < QUESTION_COUNT; ++turn) {
-    const std::optional<int> number = pickQuestion(screen.console, state, *bank);
-    ASSERT_TRUE(number.has_value());
-    ASSERT_GE(*number, 1);
-    ASSERT_LE(*number, QUESTION_COUNT);
-    EXPECT_TRUE(picked.insert(*number).second) << "question " << *number << " twice";
-    bank->record(*number).asked = 1;
-    ++state.askedCount;
+// A set of `count` questions, each a valid one of its own.
+QuestionSet setOf(int count) {
+  QuestionSet set;
+  for (int i = 1; i <= count; ++i) {
+    set.questions.push_back({"Question " + std::to_string(i) + "?", {"Yes", "No"}, 1, "Because."});
   }
-  ScriptedConsole twin;
-  while (twin.console.randomState() != screen.console.randomState()) {
+  return set;
+}
+
+TEST(QuestionPick, NeverRepeatsAndFinishesAfterTheRoundsLastAnswerWithOneDraw) {
+  struct Case {
+    const char* name;
+    QuestionBank bank;
+  };
+  for (Case c : {Case{"own set", testing::ownBank()}, Case{"seven", QuestionBank(setOf(7))},
+                 Case{"five of seven", QuestionBank(setOf(7), 5)},
+                 Case{"more than there are", QuestionBank(setOf(3), 10)}}) {
+    ScriptedConsole screen;
+    QuizState state;
+    std::set<int> picked;
+    for (int turn = 0; turn < c.bank.roundLength(); ++turn) {
+      const std::optional<int> number = pickQuestion(screen.console, state, c.bank);
+      ASSERT_TRUE(number.has_value()) << c.name;
+      ASSERT_GE(*number, 1) << c.name;
+      ASSERT_LE(*number, c.bank.count()) << c.name;
+      EXPECT_TRUE(picked.insert(*number).second) << c.name << ": question " << *number << " twice";
+      c.bank.markAsked(*number);
+      ++state.askedCount;
+    }
+    ScriptedConsole twin;
+    while (twin.console.randomState() != screen.console.randomState()) {
+      twin.console.nextRandom();
+    }
+    EXPECT_FALSE(pickQuestion(screen.console, state, c.bank).has_value()) << c.name;
     twin.console.nextRandom();
+    EXPECT_EQ(screen.console.randomState(), twin.console.randomState()) << c.name;
   }
-  EXPECT_FALSE(pickQuestion(screen.console, state, *bank).has_value());
-  twin.console.nextRandom();
-  EXPECT_EQ(screen.console.randomState(), twin.console.randomState());
 }
 
 TEST(QuestionPick, DrawsAgainUntilItMeetsAQuestionNotYetShown) {
   ScriptedConsole screen;
   QuizState state;
-  std::optional<QuestionBank> bank;
-  loadQuestionBank(bank, state);
+  QuestionBank bank = testing::ownBank();
   for (int number = 1; number <= QUESTION_COUNT; ++number) {
-    bank->record(number).asked = number == 57 ? 0 : 1;
+    if (number != 57) {
+      bank.markAsked(number);
+    }
   }
   state.askedCount = QUESTION_COUNT - 1;
-  EXPECT_EQ(pickQuestion(screen.console, state, *bank), 57);
+  EXPECT_EQ(pickQuestion(screen.console, state, bank), 57);
 }
 
 }  // namespace

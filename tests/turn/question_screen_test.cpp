@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bank/load_question_bank.h"
+#include "support/own_set.h"
 #include "support/scripted_terminal.h"
 
 namespace zq {
@@ -81,14 +82,11 @@ TEST(QuestionScreen, HelpLineShowsTheOptionCountFromColumnFiveTo76) {
   }
 }
 
-TEST(QuestionScreen, WritesTheQuestionOnRowsSixToEightAndMarksItAsked) {
+TEST(QuestionScreen, WritesTheQuestionOnRowsSixToEight) {
   ScriptedConsole screen;
   QuizState state;
-  std::optional<QuestionBank> bank;
-  loadQuestionBank(bank, state);
-  QuestionRecord& record = bank->record(9);
+  const QuestionRecord record = testing::ownBank().record(9);
   drawQuestionScreen(screen.console, state, record);
-  EXPECT_EQ(record.asked, 1);
   EXPECT_EQ(textAt(screen.screen(), 6, 1, 80) + textAt(screen.screen(), 7, 1, 80) +
                 textAt(screen.screen(), 8, 1, 80),
             std::string(view(record.questionText)));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/text_console.h"
-#include "flow/quiz_state.h"
+#include "state/quiz_state.h"
 
 namespace zq {
 

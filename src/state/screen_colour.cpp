@@ -1,4 +1,4 @@
-#include "flow/screen_colour.h"
+#include "state/screen_colour.h"
 
 #include <cmath>
 

@@ -1,0 +1,55 @@
+#include "bank/question_bank.h"
+
+#include <algorithm>
+
+#include "bank/load_question_bank.h"
+#include "bank/row_layout.h"
+
+namespace zq {
+
+QuestionBank::QuestionBank(QuestionSet set, int questionLimit)
+    : set_(std::move(set)),
+      roundLength_(std::min(questionLimit, count())),
+      asked_(set_.questions.size()),
+      missed_(set_.questions.size()) {}
+
+QuestionRecord QuestionBank::record(int number) const {
+  const FileQuestion& question = set_.questions[index(number)];
+  QuestionRecord record;
+  record.questionText = fieldText(layOutForRows(question.question).view());
+  record.optionCount = static_cast<std::int16_t>(question.options.size());
+  for (std::size_t j = 1; j <= question.options.size(); ++j) {
+    record.options[j] = OptionText::labelled(static_cast<int>(j), question.options[j - 1]);
+  }
+  record.correctOption = static_cast<std::int16_t>(question.correctOption);
+  record.explanation = fieldText(layOutForRows(question.explanation).view());
+  return record;
+}
+
+namespace {
+
+constexpr std::string_view MISSED = "Missed: ";
+constexpr std::size_t TITLE_LENGTH = 80;  // one row
+
+// A set played again keeps its one "Missed: ".
+std::string missedTitle(const std::string& title) {
+  std::string missed = title.starts_with(MISSED) ? title : std::string(MISSED) + title;
+  missed.resize(std::min(missed.size(), TITLE_LENGTH));
+  missed.erase(missed.find_last_not_of(' ') + 1);
+  return missed;
+}
+
+}  // namespace
+
+QuestionSet QuestionBank::missedQuestions() const {
+  QuestionSet missed;
+  missed.title = missedTitle(set_.title);
+  for (std::size_t i = 0; i < set_.questions.size(); ++i) {
+    if (missed_[i]) {
+      missed.questions.push_back(set_.questions[i]);
+    }
+  }
+  return missed;
+}
+
+}  // namespace zq

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "bank/question_file.h"
+#include "bank/question_record.h"
+
+namespace zq {
+
+// The questions of one game, numbered from 1: the set in play, which of its questions have been
+// asked and which were answered wrongly. A round asks at most `questionLimit` of them.
+class QuestionBank {
+ public:
+  explicit QuestionBank(QuestionSet set, int questionLimit = std::numeric_limits<int>::max());
+
+  int count() const { return static_cast<int>(set_.questions.size()); }
+  // How many questions the round asks before it ends.
+  int roundLength() const { return roundLength_; }
+
+  // The question as its screen shows it: texts laid out for the rows, options labelled.
+  QuestionRecord record(int number) const;
+
+  bool asked(int number) const { return asked_[index(number)]; }
+  void markAsked(int number) { asked_[index(number)] = true; }
+  void markMissed(int number) { missed_[index(number)] = true; }
+
+  // The questions answered wrongly, in the set's order, titled as a set to play again.
+  QuestionSet missedQuestions() const;
+
+ private:
+  static std::size_t index(int number) { return static_cast<std::size_t>(number - 1); }
+
+  QuestionSet set_;
+  int roundLength_;
+  std::vector<bool> asked_;
+  std::vector<bool> missed_;
+};
+
+}  // namespace zq

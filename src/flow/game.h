@@ -1,0 +1,23 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bank/question_file.h"
+
+namespace zq {
+
+// What a run plays: the set of questions, how many of them at most, how the random generator
+// is seeded, and where the set came from.
+struct Game {
+  QuestionSet set;
+  int questionLimit = std::numeric_limits<int>::max();
+  std::optional<double> seed;            // else the time of day seeds it, as the quiz always has
+  std::vector<std::string> sourceNames;  // the player's files; none for the quiz's own set
+
+  bool playsOwnSet() const { return sourceNames.empty(); }
+};
+
+}  // namespace zq

@@ -1,0 +1,106 @@
+#include "flow/program.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <variant>
+
+#include "flow/command_line.h"
+#include "flow/question_sources.h"
+
+namespace zq {
+
+namespace {
+
+constexpr int USAGE_MISTAKE = 2;
+
+int refuse(const CommandLineMistake& mistake) {
+  std::fprintf(stderr, "zephrolanic-quiz: %s\nTry 'zephrolanic-quiz --help'.\n",
+               mistake.message.c_str());
+  return USAGE_MISTAKE;
+}
+
+bool readsStandardInput(const CommandLine& line) {
+  return std::find(line.questionFiles.begin(), line.questionFiles.end(), STANDARD_INPUT) !=
+         line.questionFiles.end();
+}
+
+// Once the questions have come through a pipe, the keys come from the terminal itself.
+void takeKeysFromTheTerminal() {
+  const int terminal = open("/dev/tty", O_RDWR | O_CLOEXEC);
+  if (terminal >= 0) {
+    dup2(terminal, STDIN_FILENO);
+    close(terminal);
+  }
+}
+
+int saveMissed(const std::string& name, const QuestionSet& missed) {
+  if (missed.questions.empty()) {
+    std::printf("No question was missed, so %s is left as it was.\n", name.c_str());
+    return 0;
+  }
+  if (const std::optional<std::string> problem = writeFileWhole(name, writeQuestionFile(missed))) {
+    std::fprintf(stderr, "zephrolanic-quiz: %s\n", problem->c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int play(const CommandLine& line, Game game, const PlayOnTerminal& playOnTerminal) {
+  if (line.questionLimit) {
+    game.questionLimit = *line.questionLimit;
+  }
+  game.seed = line.seed;
+  if (readsStandardInput(line)) {
+    takeKeysFromTheTerminal();
+  }
+  const std::optional<QuestionSet> missed = playOnTerminal(game);
+  if (!missed) {
+    return 1;
+  }
+  return line.missedFile ? saveMissed(*line.missedFile, *missed) : 0;
+}
+
+}  // namespace
+
+int runProgram(int argc, char* const argv[], const QuestionSet& ownSet,
+               const PlayOnTerminal& playOnTerminal) {
+  const auto parsed = parseCommandLine(argc, argv);
+  if (const auto* mistake = std::get_if<CommandLineMistake>(&parsed)) {
+    return refuse(*mistake);
+  }
+  const CommandLine& line = std::get<CommandLine>(parsed);
+  switch (line.action) {
+    case CommandLine::Action::help:
+      std::fputs(usageText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::version:
+      std::fputs(versionText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::check:
+      return checkQuestionFiles(line.checkFiles, stdout, stderr) ? 0 : 1;
+    default:
+      break;
+  }
+  Game game;
+  if (line.questionFiles.empty()) {
+    game.set = ownSet;
+  } else {
+    std::optional<QuestionSet> set = loadQuestionFiles(line.questionFiles, stderr);
+    if (!set) {
+      return 1;
+    }
+    game.set = std::move(*set);
+    game.sourceNames = line.questionFiles;
+  }
+  if (line.action == CommandLine::Action::exportSet) {
+    std::fputs(writeQuestionFile(game.set).c_str(), stdout);
+    return 0;
+  }
+  return play(line, std::move(game), playOnTerminal);
+}
+
+}  // namespace zq

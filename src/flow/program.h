@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "bank/question_file.h"
+#include "flow/game.h"
+
+namespace zq {
+
+// Plays the game on the terminal; the questions answered wrongly, or nothing when there is no
+// terminal to play on (it has said why).
+using PlayOnTerminal = std::function<std::optional<QuestionSet>(const Game& game)>;
+
+// The program as its command line asks: play, check or export question sets, or tell its usage
+// or version. Returns the exit status.
+int runProgram(int argc, char* const argv[], const QuestionSet& ownSet, const PlayOnTerminal& play);
+
+}  // namespace zq

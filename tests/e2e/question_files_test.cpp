@@ -1,0 +1,261 @@
+// Players' question files, the command line and the replay of missed questions, through the
+// real binary.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+#include "e2e/quiz_driver.h"
+#include "support/scratch_folder.h"
+
+namespace zq::e2e {
+namespace {
+
+using testing::ScratchFolder;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string errors;
+};
+
+// The binary run without a terminal: its standard input given, its two outputs kept apart.
+Outcome runWithoutTerminal(std::vector<std::string> arguments, const std::string& input = "") {
+  std::array<int, 2> in{};
+  std::array<int, 2> out{};
+  std::array<int, 2> err{};
+  if (pipe(in.data()) != 0 || pipe(out.data()) != 0 || pipe(err.data()) != 0) {
+    return {-1, {}, "pipe failed"};
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
+      close(fd);
+    }
+    setsid();  // no controlling terminal either
+    arguments.insert(arguments.begin(), QUIZ_BINARY);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+      argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    char* const environment[] = {const_cast<char*>("TERM=xterm-256color"),
+                                 const_cast<char*>("LANG=C.UTF-8"), nullptr};
+    execve(argv[0], argv.data(), environment);
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  [[maybe_unused]] const ssize_t written = write(in[1], input.data(), input.size());
+  close(in[1]);
+  Outcome outcome{};
+  std::array<pollfd, 2> sources = {{{out[0], POLLIN, 0}, {err[0], POLLIN, 0}}};
+  for (int open = 2; open > 0;) {
+    poll(sources.data(), sources.size(), 30'000);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      if (sources[i].fd < 0 || sources[i].revents == 0) {
+        continue;
+      }
+      std::array<char, 4096> buffer{};
+      const ssize_t got = read(sources[i].fd, buffer.data(), buffer.size());
+      if (got <= 0) {
+        close(sources[i].fd);
+        sources[i].fd = -1;
+        --open;
+        continue;
+      }
+      (i == 0 ? outcome.out : outcome.errors).append(buffer.data(), static_cast<std::size_t>(got));
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+const std::string BIRDS =
+    "title: Birds of the British Isles\n"
+    "; two questions on birds\n"
+    "# Which bird is famous for\n"
+    "  mimicking car alarms?\n"
+    "- The wren\n"
+    "* The starling\n"
+    "- The robin\n"
+    "> Starlings copy many sounds around them, car alarms and phones included.\n"
+    "---\n"
+    "# Which birds does the French word «mésange» name?\n"
+    "- The robins\n"
+    "* The tits, such as the blue tit\n"
+    "> «Mésange» is French for the tits: the blue tit is the «mésange bleue».\n";
+
+TEST(QuizOptions, HelpVersionAndMistakesSayWhatTheyShouldWhereTheyShould) {
+  const Outcome help = runWithoutTerminal({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: zephrolanic-quiz [OPTION]...", 0), 0U) << help.out;
+  EXPECT_EQ(help.errors, "");
+  const Outcome version = runWithoutTerminal({"-V"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("zephrolanic-quiz ", 0), 0U) << version.out;
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--colour"}, {"-n", "0"}, {"stray.md"}}) {
+    const Outcome mistake = runWithoutTerminal(wrong);
+    EXPECT_EQ(mistake.status, 2) << wrong[0];
+    EXPECT_EQ(mistake.out, "") << wrong[0];
+    EXPECT_NE(mistake.errors.find("\nTry 'zephrolanic-quiz --help'.\n"), std::string::npos)
+        << mistake.errors;
+  }
+}
+
+TEST(QuizOptions, CheckSaysWhatEachFileHoldsOrWhereItIsWrong) {
+  const ScratchFolder folder;
+  const std::string good = folder.write("birds.md", BIRDS);
+  const std::string bad = folder.write("bad.md",
+                                       "# A question with one option?\n"
+                                       "* Only this\n"
+                                       "> Two at least are needed.\n");
+  const Outcome valid = runWithoutTerminal({"--check", good});
+  EXPECT_EQ(valid.status, 0);
+  EXPECT_EQ(valid.out, good + ": 2 questions\n");
+  const Outcome invalid = runWithoutTerminal({"--check", good, bad, folder.path("none.md")});
+  EXPECT_EQ(invalid.status, 1);
+  EXPECT_EQ(invalid.out, good + ": 2 questions\n");
+  EXPECT_EQ(invalid.errors.rfind(bad + ":1:1: error: ", 0), 0U) << invalid.errors;
+  EXPECT_NE(invalid.errors.find(folder.path("none.md") + ": error: "), std::string::npos)
+      << invalid.errors;
+}
+
+TEST(QuizOptions, AFileWithErrorsIsNotPlayedAndTheTerminalIsNotTouched) {
+  const ScratchFolder folder;
+  const std::string bad = folder.write("bad.md", "# Where is the rest?\n");
+  PtySession quiz(QUIZ_BINARY, {}, {"-q", bad});
+  EXPECT_EQ(quiz.waitForExit(), 1);
+  EXPECT_FALSE(quiz.onAlternateScreen());
+  EXPECT_EQ(quiz.rowText(1).rfind(bad + ":1:1: error: ", 0), 0U) << quiz.rowText(1);
+}
+
+TEST(QuizOptions, TheOwnSetExportedReadsBackAsTheSameSet) {
+  const ScratchFolder folder;
+  const Outcome own = runWithoutTerminal({"--export"});
+  ASSERT_EQ(own.status, 0) << own.errors;
+  const std::string exported = folder.write("own.md", own.out);
+  const Outcome check = runWithoutTerminal({"--check", exported});
+  EXPECT_EQ(check.out, exported + ": 121 questions\n") << check.errors;
+  const Outcome again = runWithoutTerminal({"--export", "-q", exported});
+  EXPECT_EQ(again.out, own.out);
+  // Joined in order, from a file and from standard input.
+  const Outcome joined = runWithoutTerminal({"--export", "-q", exported, "-q", "-"}, BIRDS);
+  const Outcome birds = runWithoutTerminal({"--export", "-q", "-"}, BIRDS);
+  EXPECT_EQ(runWithoutTerminal({"--check", folder.write("joined.md", joined.out)}).out,
+            folder.path("joined.md") + ": 123 questions\n");
+  EXPECT_NE(birds.out.find("«mésange»"), std::string::npos) << birds.out;
+}
+
+// Through the opening of a player's set to its first question.
+bool toFirstQuestionOf(PtySession& quiz) {
+  if (!throughOpening(quiz, "y") || quiz.rowText(10) != "Birds of the British Isles") {
+    return false;
+  }
+  quiz.send("n");
+  return quiz.waitFor([&] { return questionAwaitsAnswer(quiz); });
+}
+
+// Answers the question on the screen with the given option; the verdict.
+std::string answer(PtySession& quiz, const std::string& option) {
+  quiz.send(option + "\r");
+  quiz.waitFor([&] { return !quiz.rowText(19).empty(); });
+  return quiz.rowText(17);
+}
+
+TEST(PlayersSet, IsPlayedWithItsAccentsAndItsMissedQuestionsArePlayedAgain) {
+  const ScratchFolder folder;
+  const std::string birds = folder.write("birds.md", BIRDS);
+  const std::string missed = folder.path("missed.md");
+  {
+    PtySession quiz(QUIZ_BINARY, {}, {"-q", birds, "-m", missed, "-s", "7"});
+    ASSERT_TRUE(toFirstQuestionOf(quiz));
+    bool sawAccents = false;
+    for (int question = 1; question <= 2; ++question) {
+      if (question == 2) {
+        quiz.send("n");
+        ASSERT_TRUE(quiz.waitFor([&] { return questionAwaitsAnswer(quiz); }));
+      }
+      sawAccents = sawAccents || quiz.rowText(6).find("«mésange»") != std::string::npos;
+      EXPECT_EQ(answer(quiz, "1"), "Wrong.");  // the first option is wrong in both
+    }
+    EXPECT_TRUE(sawAccents) << quiz.rowText(6);
+    quiz.send("n");
+    ASSERT_TRUE(quiz.waitForText(9, "Your Score"));
+    quiz.send(" ");
+    EXPECT_EQ(quiz.waitForExit(), 0);
+  }
+  const Outcome written = runWithoutTerminal({"--export", "-q", missed});
+  EXPECT_EQ(written.out.rfind("title: Missed: Birds of the British Isles\n", 0), 0U) << written.out;
+  EXPECT_EQ(runWithoutTerminal({"--check", missed}).out, missed + ": 2 questions\n");
+
+  // Played again and all answered right: the file stays as it was, and the quiz says so.
+  const std::string before = folder.read("missed.md");
+  PtySession again(QUIZ_BINARY, {}, {"-q", missed, "-m", missed, "-n", "1"});
+  ASSERT_TRUE(throughOpening(again, "n"));
+  EXPECT_EQ(again.rowText(11), "1 of its 2 questions, from:");
+  again.send("n");
+  ASSERT_TRUE(again.waitFor([&] { return questionAwaitsAnswer(again); }));
+  EXPECT_EQ(answer(again, "2"), "Right.");
+  again.send("n");  // the round of one question is over
+  ASSERT_TRUE(again.waitForText(9, "Your Score"));
+  again.send(" ");
+  EXPECT_EQ(again.waitForExit(), 0);
+  EXPECT_EQ(folder.read("missed.md"), before);
+  bool said = false;
+  for (int row = 1; row <= 25; ++row) {
+    said = said || again.rowText(row).find("No question was missed") != std::string::npos;
+  }
+  EXPECT_TRUE(said);
+}
+
+TEST(PlayersSet, AMissedFileThatCannotBeWrittenIsReportedAfterTheGame) {
+  const ScratchFolder folder;
+  const std::string birds = folder.write("birds.md", BIRDS);
+  const std::string nowhere = folder.path("no-such-folder/missed.md");
+  PtySession quiz(QUIZ_BINARY, {}, {"-q", birds, "-m", nowhere});
+  ASSERT_TRUE(toFirstQuestionOf(quiz));
+  EXPECT_EQ(answer(quiz, "1"), "Wrong.");
+  quiz.send("X");
+  ASSERT_TRUE(quiz.waitForText(9, "Your Score"));
+  quiz.send(" ");
+  EXPECT_EQ(quiz.waitForExit(), 1);
+  EXPECT_FALSE(quiz.onAlternateScreen());
+  bool reported = false;
+  for (int row = 1; row <= 25; ++row) {
+    reported = reported || quiz.rowText(row).find("cannot write beside") != std::string::npos;
+  }
+  EXPECT_TRUE(reported);
+}
+
+TEST(PlayersSet, ComesThroughAPipeWhileTheKeysComeFromTheTerminal) {
+  const ScratchFolder folder;
+  const std::string birds = folder.write("birds.md", BIRDS);
+  const std::string command = "cat '" + birds + "' | " + QUIZ_BINARY + " -q -";
+  PtySession shell("/bin/sh", {"TERM=xterm-256color", "LANG=C.UTF-8"}, {"-c", command});
+  ASSERT_TRUE(throughOpening(shell, "n"));
+  EXPECT_EQ(shell.rowText(12), "standard input");
+  shell.send("n");
+  ASSERT_TRUE(shell.waitFor([&] { return questionAwaitsAnswer(shell); }));
+  shell.send("X");
+  ASSERT_TRUE(shell.waitForText(9, "Your Score"));
+  shell.send(" ");
+  EXPECT_EQ(shell.waitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace zq::e2e
