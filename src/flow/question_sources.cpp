@@ -34,7 +34,7 @@ SourceText readAll(int fd) {
       continue;
     }
     if (got < 0) {
-      source.problem = "cannot be read: " + systemError();
+      source.problem = "cannot read it: " + systemError();
       return source;
     }
     if (got == 0) {
@@ -42,7 +42,7 @@ SourceText readAll(int fd) {
     }
     source.text.append(buffer.data(), static_cast<std::size_t>(got));
     if (source.text.size() > LARGEST_FILE) {
-      source.problem = "is larger than 256 MB, too large for a question file";
+      source.problem = "it is larger than 256 MB, too large for a question file";
       return source;
     }
   }
@@ -54,12 +54,12 @@ SourceText readSource(const std::string& name) {
   }
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    return {{}, "cannot be read: " + systemError()};
+    return {{}, "cannot read it: " + systemError()};
   }
   struct stat status {};
   SourceText source;
   if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-    source.problem = "is a directory, not a question file";
+    source.problem = "it is a directory, not a question file";
   } else {
     source = readAll(fd);
   }
