@@ -1,8 +1,13 @@
-// The model's hot paths, without a terminal: what a write costs before any output.
+// The model's hot paths, without a terminal: what a write costs before any output, and what
+// reading a player's question file costs.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "bank/question_file.h"
 #include "console/terminal.h"
 #include "console/text_console.h"
 
@@ -46,6 +51,48 @@ void clearScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(clearScreen);
+
+// A player's file of `count` questions of three kinds: a title, comments, continuation lines,
+// accented letters and separators.
+std::string questionFile(std::int64_t count) {
+  constexpr std::array<std::string_view, 3> QUESTIONS = {
+      "# Which bird is famous for mimicking car alarms, phone ringtones\n"
+      "  and the songs of other birds?\n"
+      "- The wren\n* The starling\n- The robin\n- The blackbird\n"
+      "> Starlings copy many sounds around them, car alarms and phones included,\n"
+      "  and weave them into their own song.\n",
+      "# Louis Blériot first flew across the English Channel in 1909. Where did he land?\n"
+      "- Calais\n* Dover\n- Brighton\n"
+      "> His Blériot XI took about 37 minutes from near Calais, and the flight won him\n"
+      "  the Daily Mail's prize of £1,000.\n",
+      "# At sea level, water boils at about...\n"
+      "* 100 °C\n- 100 °F\n- 0 °C\n"
+      "> At standard atmospheric pressure water boils at 100 °C, which is 212 °F;\n"
+      "  higher up it boils at a lower temperature.\n",
+  };
+  std::string file = "title: Three things worth knowing\n";
+  for (std::int64_t i = 0; i < count; ++i) {
+    file += "; question " + std::to_string(i + 1) + "\n";
+    file += QUESTIONS[static_cast<std::size_t>(i) % QUESTIONS.size()];
+    file += "---\n";
+  }
+  return file;
+}
+
+void readQuestionFile(benchmark::State& state) {
+  const std::string file = questionFile(state.range(0));
+  for (auto _ : state) {
+    zq::FileReading reading = zq::readQuestionFile(file);
+    benchmark::DoNotOptimize(reading);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(readQuestionFile)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

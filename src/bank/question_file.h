@@ -3,6 +3,11 @@
 // Question files: plain UTF-8 text a player can write, read into questions or into errors a
 // compiler would give, each at its line and column. Text in, text out: no files are opened here.
 //
+// '# ' starts a question, '- ' gives a wrong option and '* ' the right one, '> ' the explanation;
+// a line that starts with none of them continues the text above it. Markers count only at the
+// start of a line, so an indented line always continues. Blank lines and lines starting with ';'
+// are ignored, '---' may end a question, and one 'title: ' line may come before the first.
+//
 //   title: Birds of the British Isles
 //   ; a comment
 //   # Which bird is famous for
