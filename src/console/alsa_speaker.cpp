@@ -1,5 +1,7 @@
 #include "console/alsa_speaker.h"
 
+#ifndef ZQ_WITHOUT_ALSA
+
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
 
@@ -234,3 +236,26 @@ void AlsaSpeaker::Device::sound(const Tone& tone) {
 }
 
 }  // namespace zq
+
+#else
+
+namespace zq {
+
+// Built without ALSA's headers: no device ever opens, so the terminal's bell always stands in.
+struct AlsaSpeaker::Device {};
+
+AlsaSpeaker::AlsaSpeaker(std::string /*device*/) {}
+
+AlsaSpeaker::~AlsaSpeaker() = default;
+
+bool AlsaSpeaker::play(int /*hertz*/, std::chrono::nanoseconds /*length*/) {
+  return false;
+}
+
+bool AlsaSpeaker::waitUntilOpen() {
+  return false;
+}
+
+}  // namespace zq
+
+#endif
