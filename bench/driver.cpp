@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the release binary in a pseudo-terminal and prints one table of figures, each beside a
 // reference measured in the same run. Usage: bench_driver QUIZ ECHO_REFERENCE TIMER_REFERENCE
 #include <sys/resource.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a terminal program can do for a key: take the byte in raw mode and write it back.
 // The benchmark times this round trip beside the quiz's.
 #include <termios.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The model's hot paths, without a terminal: what a write costs before any output, and what
 // reading a player's question file costs.
 #include <benchmark/benchmark.h>

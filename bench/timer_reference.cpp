@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program that wakes twice a second and changes one cell, as a blinking cursor would: the
 // cost the benchmark compares the quiz's blinking with.
 #include <poll.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the quiz's own question file and embeds it in the program: the build stops at the
 // first file that breaks a limit, with each problem as FILE:LINE:COLUMN: error: MESSAGE.
 // Usage: embed_questions QUESTION_FILE OUTPUT_SOURCE
@@ -19,7 +20,8 @@ std::string contents(const char* name) {
 // The bytes as a C++ array, so that no character of the file can upset the source.
 std::string embeddedSource(const std::string& text) {
   std::ostringstream out;
-  out << "// Made by the build from the quiz's question file.\n"
+  out << "// SPDX-License-Identifier: MIT\n"
+         "// Made by the build from the quiz's question file.\n"
          "#include \"bank/built_in_set.h\"\n\n"
          "namespace zq {\n\nnamespace {\n\nconstexpr char TEXT[] = {\n";
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shows how a plain sentence falls on the quiz's 80-column rows, so that whoever writes a
 // question sees its layout and length without counting spaces.
 // Usage: lay_out_text "A sentence to lay out."   (or one sentence per line on standard input)

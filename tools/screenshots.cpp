@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the README's pictures from what the real binary shows: it plays the quiz in a
 // pseudo-terminal, reads the screen through libvterm and writes each picture as SVG in the CGA
 // colours. Usage: screenshots QUIZ OUTPUT_DIRECTORY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bank/built_in_set.h"
 
 namespace zq {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bank/load_question_bank.h"
 
 #include <algorithm>

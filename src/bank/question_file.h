@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Question files: plain UTF-8 text a player can write, read into questions or into errors a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bank/question_record.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/alsa_speaker.h"
 
 #ifndef ZQ_WITHOUT_ALSA

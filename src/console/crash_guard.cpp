@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/crash_guard.h"
 
 #include <unistd.h>

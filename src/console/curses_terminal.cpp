@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/curses_terminal.h"
 
 #include <langinfo.h>

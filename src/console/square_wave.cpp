@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/square_wave.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/terminfo_codes.h"
 
 #include <curses.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/command_line.h"
 
 #include <getopt.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/logo_animation.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/opening_screens.h"
 
 #include <algorithm>

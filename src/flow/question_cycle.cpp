@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/question_cycle.h"
 
 #include <optional>

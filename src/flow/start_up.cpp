@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/start_up.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/screen_colour.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "turn/question_pick.h"
 
 #include <cmath>

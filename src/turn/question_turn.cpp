@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "turn/question_turn.h"
 
 #include "turn/answer_selector.h"

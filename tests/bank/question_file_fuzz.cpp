@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The question file reader under libFuzzer: any bytes at all must keep the reader's promises
 // (question_file_promises.h). Aborts, naming the promise, when one is broken.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bank/question_file_promises.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bank/question_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/alsa_speaker.h"
 
 #include <gtest/gtest.h>

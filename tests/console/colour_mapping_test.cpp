@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/colour_mapping.h"
 
 #include <gtest/gtest.h>

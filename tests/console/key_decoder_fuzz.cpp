@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key decoder under libFuzzer. The input's first byte chooses the character set and whether
 // the terminal has key strings of its own; after it, each control byte gives the length of the
 // next read (its low four bits) and the pause before it (its high four), and the read's bytes

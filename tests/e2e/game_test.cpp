@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole games through the real binary in a pseudo-terminal.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shows every key the real terminal delivers, as the hexadecimal codes of its key text, one
 // line per key, yellow on blue under a blinking 'ready'; Ctrl-D ends it, Ctrl-] crashes it. The
 // end-to-end tests read it to check key decoding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The opening screens as the real binary draws them.
 #include <gtest/gtest.h>
 

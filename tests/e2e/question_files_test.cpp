@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Players' question files, the command line and the replay of missed questions, through the
 // real binary.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "e2e/quiz_driver.h"
 
 namespace zq::e2e {

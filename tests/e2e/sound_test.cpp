@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real binary with ALSA's default device writing to a FIFO, in a scratch home of its own.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random input through the real binary: whole games from random key streams, and the key
 // decoder fed random bytes.
 #include <gtest/gtest.h>

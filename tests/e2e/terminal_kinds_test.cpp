@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each kind of terminal gets: its colours, its screens, and a refusal where it cannot show
 // the quiz.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real binary and the real terminal back end in a pseudo-terminal.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys as people type them and as terminals send them, through the real binary.
 #include <gtest/gtest.h>
 

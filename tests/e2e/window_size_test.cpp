@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quiz in windows of other sizes than 80x25.
 #include <gtest/gtest.h>
 

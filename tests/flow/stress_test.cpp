@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long random key streams through whole games on the model, checking the quiz's invariants at
 // every change of the screen.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package the Debian way (scripts/package, its tests left out) in a scratch
 # copy, unpacks it into a scratch root, and checks what it installs: exactly the expected files,
 # the program starts and draws, says when it has no terminal, its manual page renders without

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures, builds and installs the project as a packager's first try would: no preset, no
 # option, the default generator, a Release build in a fresh folder, installed into a scratch
 # prefix. Checks the exact files installed and the defaults a plain build must get: no tests,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The project's version is written by hand only in CMakeLists.txt: the newest entry of
 # debian/changelog and the newest release of the AppStream metainfo must carry it, on the same
 # day, and the manual page configured from it must show it.

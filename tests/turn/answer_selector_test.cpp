@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "turn/answer_selector.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "turn/question_screen.h"
 
 #include <gtest/gtest.h>
