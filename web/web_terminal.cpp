@@ -19,15 +19,13 @@ constexpr std::int32_t NO_REPORT = -1;
 }  // namespace
 
 // The page's side is in index.html (window.zqPage); these only call it.
-EM_JS(void, zq_paint, (const std::uint32_t* cells, int rowMask), {
-  window.zqPage.paint(HEAPU32.subarray(cells >> 2, (cells >> 2) + 2000), rowMask);
-});
+EM_JS(void, zq_paint, (const std::uint32_t* cells, int rowMask),
+      { window.zqPage.paint(HEAPU32.subarray(cells >> 2, (cells >> 2) + 2000), rowMask); });
 
 EM_JS(int, zq_take_key, (), { return window.zqPage.takeKey(); });
 
-EM_ASYNC_JS(int, zq_wait, (double deadline, int forKey), {
-  return await window.zqPage.wait(deadline, forKey !== 0);
-});
+EM_ASYNC_JS(int, zq_wait, (double deadline, int forKey),
+            { return await window.zqPage.wait(deadline, forKey != = 0); });
 
 EM_JS(void, zq_tone, (int hertz, double seconds), { window.zqPage.tone(hertz, seconds); });
 
@@ -45,7 +43,8 @@ Key pcKeyFromPage(std::int32_t report) {
     const std::optional<std::uint8_t> code = unicodeToCp437(character);
     return code ? characterKey(*code) : NO_PC_KEY;
   }
-  return Key{static_cast<std::uint8_t>(report & 0xFF), static_cast<std::uint8_t>((report >> 8) & 0xFF)};
+  return Key{static_cast<std::uint8_t>(report & 0xFF),
+             static_cast<std::uint8_t>((report >> 8) & 0xFF)};
 }
 
 void WebTerminal::show(const ScreenGrid& grid, RowSet changed) {
