@@ -18,14 +18,16 @@ constexpr std::int32_t NO_REPORT = -1;
 
 }  // namespace
 
-// The page's side is in index.html (window.zqPage); these only call it.
+// The page's side is in index.html (window.zqPage); these only call it. JavaScript, which
+// clang-format would read as C++.
+// clang-format off
 EM_JS(void, zq_paint, (const std::uint32_t* cells, int rowMask),
       { window.zqPage.paint(HEAPU32.subarray(cells >> 2, (cells >> 2) + 2000), rowMask); });
 
 EM_JS(int, zq_take_key, (), { return window.zqPage.takeKey(); });
 
 EM_ASYNC_JS(int, zq_wait, (double deadline, int forKey),
-            { return await window.zqPage.wait(deadline, forKey != = 0); });
+            { return await window.zqPage.wait(deadline, forKey); });
 
 EM_JS(void, zq_tone, (int hertz, double seconds), { window.zqPage.tone(hertz, seconds); });
 
@@ -34,6 +36,7 @@ EM_JS(int, zq_hundredths_since_midnight, (), {
   const seconds = (now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds();
   return seconds * 100 + Math.floor(now.getMilliseconds() / 10);
 });
+// clang-format on
 
 namespace zq {
 
