@@ -21,6 +21,22 @@ struct KeyCase {
   const char* shown;  // the key text's codes in hexadecimal
 };
 
+// Sends each case's bytes and expects its key alone on the probe's next line: a sequence that is
+// no key leaves no line of its own. The probe's lines scroll at the bottom.
+void expectEachKeyOnItsLine(PtySession& probe, const std::vector<KeyCase>& cases,
+                            const std::string& terminal) {
+  int row = 2;
+  for (const KeyCase& c : cases) {
+    probe.send(c.sent);
+    EXPECT_TRUE(probe.waitForText(row, c.shown))
+        << terminal << " " << c.name << " shows " << probe.rowText(row);
+    probe.settle(std::chrono::milliseconds(50));
+    EXPECT_EQ(probe.rowText(row), c.shown) << terminal << " " << c.name;
+    EXPECT_EQ(probe.rowText(std::min(row + 1, 25)), "") << terminal << " " << c.name;
+    row = std::min(row + 1, 24);
+  }
+}
+
 class KeyProbe : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(probe.waitForText(1, "ready")); }
@@ -68,17 +84,7 @@ TEST_F(KeyProbe, TerminalSequencesBecomeThePcKeyTexts) {
       {"Pound", "\xc2\xa3", "9C"},
       {"Escape", "\x1b", "1B"},
   };
-  int row = 2;
-  for (const KeyCase& c : cases) {
-    probe.send(c.sent);
-    EXPECT_TRUE(probe.waitForText(row, c.shown)) << c.name << " shows " << probe.rowText(row);
-    ++row;
-    if (row > 24) {
-      // The probe's lines scroll at the bottom; keep reading the last row.
-      row = 24;
-      probe.settle();
-    }
-  }
+  expectEachKeyOnItsLine(probe, cases, "xterm-256color");
 }
 
 class KeyProbeOnTerminal : public ::testing::TestWithParam<const char*> {};
@@ -99,16 +105,7 @@ TEST_P(KeyProbeOnTerminal, CommonSequencesOfOtherTerminalsAreUnderstoodToo) {
       {"KeypadMinus", "\x1bOm", "2D"},     {"KeypadTimes", "\x1bOj", "2A"},
       {"KeypadCentre", "\x1b[G", "00 4C"}, {"PageDown", "\x1b[6~", "00 51"},
   };
-  int row = 2;
-  for (const KeyCase& c : cases) {
-    probe.send(c.sent);
-    EXPECT_TRUE(probe.waitForText(row, c.shown))
-        << GetParam() << " " << c.name << " shows " << probe.rowText(row);
-    row = std::min(row + 1, 24);
-    if (row == 24) {
-      probe.settle();
-    }
-  }
+  expectEachKeyOnItsLine(probe, cases, GetParam());
   probe.send("\x04");
   EXPECT_EQ(probe.waitForExit(), 0);
 }
@@ -149,15 +146,7 @@ TEST_P(KeyProbeOnTerminal, EverySequenceIsOneKeyOrNone) {
        "e",
        "65"},
   };
-  int row = 2;
-  for (const KeyCase& c : cases) {
-    probe.send(c.sent);
-    EXPECT_TRUE(probe.waitForText(row, c.shown)) << GetParam() << " " << c.name;
-    probe.settle(std::chrono::milliseconds(50));
-    EXPECT_EQ(probe.rowText(row), c.shown) << GetParam() << " " << c.name;
-    EXPECT_EQ(probe.rowText(std::min(row + 1, 25)), "") << GetParam() << " " << c.name;
-    row = std::min(row + 1, 24);
-  }
+  expectEachKeyOnItsLine(probe, cases, GetParam());
   probe.send("\x04");
   EXPECT_EQ(probe.waitForExit(), 0);
 }
