@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <emscripten.h>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "bank/built_in_set.h"
 #include "bank/question_file.h"
 #include "console/text_console.h"
+#include "file_report.h"
 #include "flow/game.h"
 #include "flow/start_up.h"
 #include "state/quiz_state.h"
@@ -39,23 +39,6 @@ std::string sourcePart(int part) {
   return bytes;
 }
 
-// The lines the terminal program writes for the same file.
-std::string errorReport(const std::string& name, const zq::FileReading& reading) {
-  if (!reading.fileProblem.empty()) {
-    return name + ": error: the file " + reading.fileProblem + "\n";
-  }
-  std::string report;
-  for (const zq::FileError& error : reading.errors) {
-    report += name + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
-              ": error: " + error.message + "\n";
-  }
-  if (reading.tooManyErrors) {
-    report += name + ": error: too many errors; the first " +
-              std::to_string(zq::MAX_REPORTED_ERRORS) + " are shown\n";
-  }
-  return report;
-}
-
 }  // namespace
 
 int main() {
@@ -68,7 +51,7 @@ int main() {
     const std::string name = sourcePart(NAME);
     zq::FileReading reading = zq::readQuestionFile(sourcePart(TEXT));
     if (!reading.ok()) {
-      const std::string report = errorReport(name, reading);
+      const std::string report = zq::fileReport(name, reading);
       zq_show_errors(report.data(), static_cast<int>(report.size()));
       return 0;
     }
