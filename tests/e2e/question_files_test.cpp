@@ -217,11 +217,7 @@ TEST(PlayersSet, IsPlayedWithItsAccentsAndItsMissedQuestionsArePlayedAgain) {
   again.send(" ");
   EXPECT_EQ(again.waitForExit(), 0);
   EXPECT_EQ(folder.read("missed.md"), before);
-  bool said = false;
-  for (int row = 1; row <= 25; ++row) {
-    said = said || again.rowText(row).find("No question was missed") != std::string::npos;
-  }
-  EXPECT_TRUE(said);
+  EXPECT_TRUE(screenShows(again, "No question was missed"));
 }
 
 TEST(PlayersSet, AMissedFileThatCannotBeWrittenIsReportedAfterTheGame) {
@@ -236,11 +232,7 @@ TEST(PlayersSet, AMissedFileThatCannotBeWrittenIsReportedAfterTheGame) {
   quiz.send(" ");
   EXPECT_EQ(quiz.waitForExit(), 1);
   EXPECT_FALSE(quiz.onAlternateScreen());
-  bool reported = false;
-  for (int row = 1; row <= 25; ++row) {
-    reported = reported || quiz.rowText(row).find("cannot write beside") != std::string::npos;
-  }
-  EXPECT_TRUE(reported);
+  EXPECT_TRUE(screenShows(quiz, "cannot write beside"));
 }
 
 TEST(PlayersSet, ComesThroughAPipeWhileTheKeysComeFromTheTerminal) {

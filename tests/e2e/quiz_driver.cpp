@@ -31,6 +31,15 @@ bool onColouredBackground(const ShownCell& cell) {
 
 }  // namespace
 
+bool screenShows(const PtySession& session, std::string_view text) {
+  for (int row = 1; row <= 25; ++row) {
+    if (session.rowText(row).find(text) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool toFirstQuestion(PtySession& quiz) {
   if (!throughOpening(quiz, "y")) {
     return false;

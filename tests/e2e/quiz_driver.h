@@ -11,6 +11,9 @@ namespace zq::e2e {
 // screen, leaving the quiz at its first gate. False if a screen did not come.
 bool throughOpening(PtySession& quiz, std::string_view colourAnswer);
 
+// Whether any row of the terminal holds the text.
+bool screenShows(const PtySession& session, std::string_view text);
+
 // Through the opening to the first question, its screen complete. False if it did not come.
 bool toFirstQuestion(PtySession& quiz);
 

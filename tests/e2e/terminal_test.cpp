@@ -288,14 +288,7 @@ TEST(RealTerminal, CtrlZSuspendsToTheShellAndFgRepaints) {
   PtySession shell("/bin/bash", {"TERM=xterm-256color", "LANG=C.UTF-8"}, {"-c", script});
   ASSERT_TRUE(shell.waitForText(11, "Do you have a colour monitor? >>"));
   shell.send("\x1a");
-  ASSERT_TRUE(shell.waitFor([&] {
-    for (int row = 1; row <= 25; ++row) {
-      if (shell.rowText(row) == "SUSPENDED") {
-        return true;
-      }
-    }
-    return false;
-  }));
+  ASSERT_TRUE(shell.waitFor([&] { return screenShows(shell, "SUSPENDED"); }));
   EXPECT_FALSE(shell.onAlternateScreen());
   EXPECT_TRUE(shell.cursorVisible());
   shell.send("\r");
