@@ -227,10 +227,7 @@ TEST(PlayersSet, AMissedFileThatCannotBeWrittenIsReportedAfterTheGame) {
   PtySession quiz(QUIZ_BINARY, {}, {"-q", birds, "-m", nowhere});
   ASSERT_TRUE(toFirstQuestionOf(quiz));
   EXPECT_EQ(answer(quiz, "1"), "Wrong.");
-  quiz.send("X");
-  ASSERT_TRUE(quiz.waitForText(9, "Your Score"));
-  quiz.send(" ");
-  EXPECT_EQ(quiz.waitForExit(), 1);
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 1);
   EXPECT_FALSE(quiz.onAlternateScreen());
   EXPECT_TRUE(screenShows(quiz, "cannot write beside"));
 }
@@ -244,10 +241,7 @@ TEST(PlayersSet, ComesThroughAPipeWhileTheKeysComeFromTheTerminal) {
   EXPECT_EQ(shell.rowText(12), "standard input");
   shell.send("n");
   ASSERT_TRUE(shell.waitFor([&] { return questionAwaitsAnswer(shell); }));
-  shell.send("X");
-  ASSERT_TRUE(shell.waitForText(9, "Your Score"));
-  shell.send(" ");
-  EXPECT_EQ(shell.waitForExit(), 0);
+  EXPECT_EQ(quitThroughTheScoreScreen(shell), 0);
 }
 
 }  // namespace

@@ -31,6 +31,15 @@ bool onColouredBackground(const ShownCell& cell) {
 
 }  // namespace
 
+int quitThroughTheScoreScreen(PtySession& quiz) {
+  quiz.send("X");
+  if (!quiz.waitForText(9, "Your Score")) {
+    return -3;
+  }
+  quiz.send(" ");
+  return quiz.waitForExit();
+}
+
 bool screenShows(const PtySession& session, std::string_view text) {
   for (int row = 1; row <= 25; ++row) {
     if (session.rowText(row).find(text) != std::string::npos) {

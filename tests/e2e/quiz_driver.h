@@ -11,6 +11,10 @@ namespace zq::e2e {
 // screen, leaving the quiz at its first gate. False if a screen did not come.
 bool throughOpening(PtySession& quiz, std::string_view colourAnswer);
 
+// Stops with X, waits for the score screen and ends it with a key: the exit status, or -3 when
+// the score screen did not come.
+int quitThroughTheScoreScreen(PtySession& quiz);
+
 // Whether any row of the terminal holds the text.
 bool screenShows(const PtySession& session, std::string_view text);
 

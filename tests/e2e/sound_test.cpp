@@ -53,10 +53,7 @@ TEST_F(SoundDevice, AStuckDeviceGivesTheBellAndTheGameStillEnds) {
   ASSERT_TRUE(answerTheFirstQuestion(quiz));
   EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 1; }));
   EXPECT_TRUE(verdictShown(quiz)) << quiz.rowText(17);
-  quiz.send("X");
-  ASSERT_TRUE(quiz.waitForText(9, "Your Score"));
-  quiz.send(" ");
-  EXPECT_EQ(quiz.waitForExit(), 0);
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
 }
 
 TEST_F(SoundDevice, CtrlCAndExitSignalsEndWithAStuckDeviceAndRestoreTheTerminal) {
@@ -83,10 +80,7 @@ TEST_F(SoundDevice, AWorkingDeviceGetsTheToneInsteadOfTheBell) {
   ASSERT_TRUE(answerTheFirstQuestion(quiz));
   EXPECT_TRUE(verdictShown(quiz)) << quiz.rowText(17);
   EXPECT_TRUE(quiz.waitFor([&] { return reader.bytes() > 0; }));
-  quiz.send("X");
-  ASSERT_TRUE(quiz.waitForText(9, "Your Score"));
-  quiz.send(" ");
-  EXPECT_EQ(quiz.waitForExit(), 0);
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
   EXPECT_EQ(quiz.bells(), 0);
 }
 

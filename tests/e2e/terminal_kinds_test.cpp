@@ -36,10 +36,7 @@ TEST(TerminalKinds, WithoutAnAlternateScreenTheScoreStaysWhereItWasSeen) {
   PtySession quiz(QUIZ_BINARY, {"TERM=linux", "LANG=C.UTF-8"});
   ASSERT_TRUE(throughOpening(quiz, "n"));
   EXPECT_FALSE(quiz.onAlternateScreen());
-  quiz.send("X");
-  ASSERT_TRUE(quiz.waitForText(15, "Ground"));
-  quiz.send(" ");
-  EXPECT_EQ(quiz.waitForExit(), 0);
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
   EXPECT_EQ(quiz.rowText(9), std::string(34, ' ') + "Your Score");
   EXPECT_EQ(quiz.rowText(11), std::string(36, ' ') + "0");
   EXPECT_EQ(quiz.rowText(15).substr(6, 6), "Ground");

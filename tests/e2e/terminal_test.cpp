@@ -218,10 +218,7 @@ TEST(RealTerminal, XAtTheGateEndsOnTheScoreScreenLeftVisibleBelowTheCursor) {
   PtySession quiz(QUIZ_BINARY);
   ASSERT_TRUE(throughOpening(quiz, "n"));
   EXPECT_FALSE(quiz.cursorVisible());
-  quiz.send("X");
-  ASSERT_TRUE(quiz.waitForText(15, "Ground"));
-  quiz.send(" ");
-  EXPECT_EQ(quiz.waitForExit(), 0);
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
   EXPECT_FALSE(quiz.onAlternateScreen());
   EXPECT_TRUE(quiz.cursorVisible());
   // The last screen is drawn again on the normal screen from where the cursor was, and the
