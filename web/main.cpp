@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "bank/built_in_set.h"
+#include "bank/file_report.h"
 #include "bank/question_file.h"
 #include "console/text_console.h"
-#include "file_report.h"
 #include "flow/game.h"
 #include "flow/start_up.h"
 #include "state/quiz_state.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "file_report.h"
+#include "bank/file_report.h"
 
 namespace zq {
 

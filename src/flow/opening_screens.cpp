@@ -34,7 +34,7 @@ std::string questionsAsked(int asked, int count) {
 
 // A file's name as the screen can show it: a name is any bytes, and none of them may reach the
 // terminal as a control code.
-std::string shownName(std::string_view name) {
+std::string nameOnScreen(std::string_view name) {
   if (name == "-") {
     return "standard input";
   }
@@ -128,7 +128,7 @@ std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
       lines.push_back({row, "...and " + std::to_string(sourceNames.size() - i) + " more files"});
       break;
     }
-    lines.push_back({row, shownName(sourceNames[i])});
+    lines.push_back({row, nameOnScreen(sourceNames[i])});
   }
   lines.push_back(INFO_SCREEN_LINES.back());
   return lines;

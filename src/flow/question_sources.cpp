@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "bank/file_report.h"
+
 namespace zq {
 
 namespace {
@@ -74,19 +76,7 @@ std::string shownName(const std::string& name) {
 
 // Reports what is wrong with one file; true when nothing is.
 bool report(const std::string& name, const FileReading& reading, std::FILE* errors) {
-  const std::string file = shownName(name);
-  if (!reading.fileProblem.empty()) {
-    std::fprintf(errors, "%s: error: the file %s\n", file.c_str(), reading.fileProblem.c_str());
-    return false;
-  }
-  for (const FileError& error : reading.errors) {
-    std::fprintf(errors, "%s:%d:%d: error: %s\n", file.c_str(), error.line, error.column,
-                 error.message.c_str());
-  }
-  if (reading.tooManyErrors) {
-    std::fprintf(errors, "%s: error: too many errors; the first %zu are shown\n", file.c_str(),
-                 MAX_REPORTED_ERRORS);
-  }
+  std::fputs(fileReport(shownName(name), reading).c_str(), errors);
   return reading.ok();
 }
 

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "bank/file_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "bank/question_file.h"
+
+namespace zq {
+namespace {
+
+std::string reportOf(const std::string& text) {
+  return fileReport("set.txt", readQuestionFile(text));
+}
+
+TEST(FileReport, ReadsAsACompilersErrorsOrNothing) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"a valid file", "# What lifts a wing?\n- Gravity\n* Air\n> It does.\n", ""},
+      {"an empty file", "", "set.txt: error: the file is empty\n"},
+      {"errors at their lines and columns", "# Q\n> x\n# R\n- only wrong\n",
+       "set.txt:1:1: error: question 1 has no options; give it 2 to 5, the right one marked "
+       "with '* '\n"
+       "set.txt:3:1: error: question 2 has only 1 option; give it 2 to 5\n"
+       "set.txt:3:1: error: question 2 has no right option; mark one with '* '\n"
+       "set.txt:3:1: error: question 2 has no explanation; add one with '> '\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(reportOf(c.text), c.report) << c.what;
+  }
+}
+
+TEST(FileReport, EndsManyErrorsWithTheLineThatSaysSo) {
+  std::string many;
+  for (int i = 0; i < 25; ++i) {
+    many += "# Q\n- a\n";
+  }
+  const std::string report = reportOf(many);
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 21);
+  EXPECT_TRUE(report.ends_with("set.txt: error: too many errors; the first 20 are shown\n"))
+      << report;
+}
+
+}  // namespace
+}  // namespace zq
