@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: MIT
+# The pure core's sources, relative to the repository's root: the terminal program and the page
+# build the same list.
+set(ZQ_CORE_SOURCES
+  src/bank/file_report.cpp
+  src/bank/load_question_bank.cpp
+  src/bank/question_bank.cpp
+  src/bank/question_file.cpp
+  src/bank/question_record.cpp
+  src/console/cp437.cpp
+  src/console/key_decoder.cpp
+  src/console/text_console.cpp
+  src/state/screen_colour.cpp
+  src/flow/command_line.cpp
+  src/flow/logo_animation.cpp
+  src/flow/opening_screens.cpp
+  src/flow/program.cpp
+  src/flow/question_cycle.cpp
+  src/flow/question_sources.cpp
+  src/flow/start_up.cpp
+  src/score/score_screen.cpp
+  src/turn/answer_selector.cpp
+  src/turn/question_pick.cpp
+  src/turn/question_screen.cpp
+  src/turn/question_turn.cpp
+)
