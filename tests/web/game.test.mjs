@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: MIT
+// Whole runs of the quiz in the page: the opening, questions answered right and wrong with their
+// tones and the blink, the score screen and the offer to play again, a player's files, and the
+// screen's text for a screen reader.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import path from "node:path";
+import { ROOT, startSession, screenRows, waitForText } from "./page_harness.mjs";
+
+let session;
+before(async () => { session = await startSession(); });
+after(async () => { await session.close(); });
+
+const CGA = ["#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500",
+             "#aaaaaa", "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff",
+             "#ffff55", "#ffffff"];
+
+// Records every tone the page starts and every flash that stands in for one.
+function recordSound() {
+  window.zqTones = [];
+  window.zqFlashes = 0;
+  const start = OscillatorNode.prototype.start;
+  OscillatorNode.prototype.start = function (...args) {
+    window.zqTones.push({ type: this.type, hertz: this.frequency.value });
+    return start.apply(this, args);
+  };
+  const add = DOMTokenList.prototype.add;
+  DOMTokenList.prototype.add = function (...names) {
+    if (names.includes("flash")) ++window.zqFlashes;
+    return add.apply(this, names);
+  };
+}
+
+async function openQuiz(address, contextOptions) {
+  const page = await session.newPage("/blank", contextOptions);
+  await page.addInitScript(recordSound);
+  await page.goto(session.base + address);
+  return page;
+}
+
+// The two questions of files/two_questions.txt, known by a word of each, and their right options.
+const RIGHT_OPTION = { "air at sea level": 2, "biplane": 3 };
+async function rightOptionOnScreen(page) {
+  const question = (await screenRows(page)).slice(0, 9).join(" ");
+  const [, option] = Object.entries(RIGHT_OPTION).find(([words]) => question.includes(words));
+  return option;
+}
+
+// The colour prompt answered (and its answer let go with a key), the information page passed.
+async function throughOpening(page, press = (key) => page.keyboard.press(key)) {
+  await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
+  await press("y");
+  await press(" ");
+  await waitForText(page, "...and, for programming advice", 23);
+  await press("n");
+  await waitForQuestion(page);
+}
+
+// A question shown and not yet answered: its box's top on row 10, no verdict on row 17.
+async function waitForQuestion(page) {
+  await page.waitForFunction(() => {
+    const rows = [...document.querySelectorAll("#screen > div")].map((row) => row.textContent);
+    return rows[9].includes("┌") && rows[16].trim() === "";
+  }, null, { timeout: 10000, polling: 20 });
+}
+
+// The option under the highlight bar: the row of the box whose cells inside it have a colour
+// behind them.
+function highlightedOption(page) {
+  return page.evaluate(() => {
+    const rows = [...document.querySelectorAll("#screen > div")];
+    for (let option = 1; option <= 5; ++option) {
+      const spans = [...rows[9 + option].children];
+      if (spans.some((span) => span.textContent.trim() !== "" && !span.classList.contains("b0"))) {
+        return option;
+      }
+    }
+    return 0;
+  });
+}
+
+function rowShot(page, row) {
+  return page.locator("#screen > div").nth(row - 1).screenshot();
+}
+
+// Two pictures of a row, one in each half of the blink: each taken just after the blink turns.
+async function rowInBothBlinkPhases(page, row) {
+  const shots = [];
+  for (let phase = 0; phase < 2; ++phase) {
+    const hidden = await page.evaluate(() => document.getElementById("screen").classList.contains("blink-off"));
+    await page.waitForFunction((was) => document.getElementById("screen").classList.contains("blink-off") !== was,
+                               hidden, { polling: "raf" });
+    shots.push(await rowShot(page, row));
+  }
+  return shots;
+}
+
+test("the logo comes to rest alone, then the title card, the colour prompt and the information page", async () => {
+  const page = await openQuiz("/");
+  await waitForText(page, "Tamrel Quonsel Software", 23, 15000);
+  const rest = await screenRows(page);
+  assert.equal(rest[22], " ".repeat(27) + "Tamrel Quonsel Software");
+  assert.deepEqual(rest.slice(0, 22), new Array(22).fill(""));
+  await waitForText(page, "The Zephrolanic Quiz MK 2", 10);
+  await waitForText(page, "Do you have a colour monitor? >>", 11);
+  await page.keyboard.press("y");
+  await waitForText(page, ">>y", 11);
+  await page.keyboard.press(" ");
+  await waitForText(page, "...and, for programming advice", 23);
+  assert.equal((await screenRows(page))[0],
+               "The Zephrolanic Quiz MK 2 presents 121 questions in random order on the topics");
+  const font = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].map((face) => `${face.family} ${face.status}`);
+  });
+  assert.deepEqual(font, ["Screen loaded"]);
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
+
+test("a question answered right and one wrong: the tones, the blink, the score and a new game", async () => {
+  const page = await openQuiz("/?questions=files/two_questions.txt");
+  await throughOpening(page);
+  assert.equal(await highlightedOption(page), 1);
+
+  const right = await rightOptionOnScreen(page);
+  await page.keyboard.press(String(right));
+  assert.equal(await highlightedOption(page), right);
+  await page.keyboard.press("Enter");
+  await waitForText(page, "Right.", 17);
+  const [shown, hidden] = await rowInBothBlinkPhases(page, 10 + right);
+  assert.notDeepEqual(shown, hidden, "the right option blinks");
+  const other = right === 1 ? 2 : 1;
+  const [still, stillAgain] = await rowInBothBlinkPhases(page, 10 + other);
+  assert.deepEqual(still, stillAgain, "the other options do not");
+
+  // Every colour on the screen is one of the CGA's sixteen.
+  const colours = await page.evaluate(() => {
+    const hex = (rgb) => "#" + rgb.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, "0")).join("");
+    const seen = new Set();
+    for (const span of document.querySelectorAll("#screen span")) {
+      const style = getComputedStyle(span);
+      seen.add(hex(style.color));
+      seen.add(hex(style.backgroundColor));
+    }
+    return [...seen];
+  });
+  for (const colour of colours) assert.ok(CGA.includes(colour), colour);
+
+  await page.keyboard.press(" ");
+  await waitForQuestion(page);
+  const wrong = (await rightOptionOnScreen(page)) === 1 ? 2 : 1;
+  await page.keyboard.press("ArrowDown");
+  if (wrong === 1) await page.keyboard.press("ArrowUp");
+  assert.equal(await highlightedOption(page), wrong);
+  await page.keyboard.press("Enter");
+  await waitForText(page, "Wrong.", 17);
+
+  const tones = await page.evaluate(() => window.zqTones);
+  assert.deepEqual(tones, [{ type: "square", hertz: 1046 }, { type: "square", hertz: 246 }]);
+
+  await page.keyboard.press("x");
+  await waitForText(page, "Your Score", 9);
+  const score = (await screenRows(page)).map((row) => row.trim());
+  assert.equal(score[10], "1");
+  assert.equal(score[12], "2");
+  await page.waitForFunction(() => document.getElementById("live").textContent.includes("Your Score"));
+  // A key ends the game, as at a terminal; the score stays, and the next key plays again.
+  await page.keyboard.press("a");
+  await page.waitForFunction(() => document.getElementById("note").textContent.includes("play again"));
+  assert.equal((await screenRows(page))[8].trim(), "Your Score");
+  const [navigation] = await Promise.all([page.waitForEvent("framenavigated"), page.keyboard.press("b")]);
+  assert.equal(navigation.url(), session.base + "/?questions=files/two_questions.txt");
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
+
+test("the live region reads out the question and its options, then the verdict", async () => {
+  const page = await openQuiz("/?questions=files/two_questions.txt");
+  await throughOpening(page);
+  const live = () => page.evaluate(() => document.getElementById("live").textContent);
+  await page.waitForFunction(() => document.getElementById("live").textContent.includes("┌"));
+  const question = await live();
+  assert.match(question, /air at sea level|biplane/);
+  assert.match(question, /Oxygen|One/);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => /Right\.|Wrong\./.test(document.getElementById("live").textContent));
+  assert.equal(await page.getAttribute("#live", "aria-live"), "polite");
+  await page.context().close();
+});
+
+test("a player's file with a mistake shows where it is, and no game starts", async () => {
+  const page = await openQuiz("/?questions=files/no_right_option.txt");
+  await page.waitForSelector("#errors:not([hidden])");
+  assert.equal(await page.textContent("#errors"),
+               "files/no_right_option.txt:7:1: error: question 2 has no right option; mark one with '* '\n");
+  assert.equal(await page.isHidden("#screen"), true);
+  await page.context().close();
+});
+
+test("only a file on the page's own site is fetched, and a missing one is said to be missing", async () => {
+  const cases = [
+    ["https://example.com/questions.txt", "only a file on this site, by a relative address, can be played"],
+    ["//example.com/questions.txt", "only a file on this site, by a relative address, can be played"],
+    ["files/none.txt", "cannot read it: HTTP 404 Not Found"],
+  ];
+  for (const [asked, message] of cases) {
+    const page = await openQuiz("/?questions=" + encodeURIComponent(asked));
+    await page.waitForSelector("#errors:not([hidden])");
+    assert.equal(await page.textContent("#errors"), `${asked}: error: ${message}`);
+    await page.context().close();
+  }
+});
+
+test("a file chosen with the picker is played, its markup shown as text", async () => {
+  const page = await openQuiz("/");
+  const reload = page.waitForEvent("framenavigated");
+  await page.setInputFiles("#file", new URL("files/markup.txt", import.meta.url).pathname);
+  await reload;
+  await throughOpening(page);
+  const screenText = (await screenRows(page)).join("\n");
+  assert.match(screenText, /<img src=x onerror=/);
+  assert.match(screenText, /<script>/);
+  const injected = await page.evaluate(() => ({
+    title: document.title,
+    elements: document.querySelectorAll("#screen img, #screen script, #screen b, #live *").length,
+  }));
+  assert.deepEqual(injected, { title: "The Zephrolanic Quiz MK 2", elements: 0 });
+  await page.keyboard.press("Enter");
+  await waitForText(page, "Right.", 17);
+  assert.equal(await page.title(), "The Zephrolanic Quiz MK 2");
+  await page.context().close();
+});
+
+test("with the sound switched off a flash stands in for each tone", async () => {
+  const page = await openQuiz("/?questions=files/two_questions.txt");
+  await page.click("#mute");
+  assert.equal(await page.textContent("#mute"), "Sound: off");
+  await throughOpening(page);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => /Right\.|Wrong\./.test(document.querySelectorAll("#screen > div")[16].textContent));
+  assert.deepEqual(await page.evaluate(() => [window.zqTones.length, window.zqFlashes]), [0, 1]);
+  await page.context().close();
+});
+
+test("on a phone-sized touch screen the whole screen fits, and taps answer", async () => {
+  const page = await openQuiz("/?questions=files/two_questions.txt",
+                              { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
+  const fits = await page.evaluate(() => {
+    const box = document.getElementById("screen").getBoundingClientRect();
+    return box.right <= innerWidth && box.bottom <= innerHeight &&
+           document.documentElement.scrollWidth <= innerWidth;
+  });
+  assert.equal(fits, true);
+  await throughOpening(page, () => page.tap("#any-key"));  // no Y: the grey screens
+
+  const box = await page.locator("#screen").boundingBox();
+  const tapOption = (option) => page.touchscreen.tap(box.x + box.width * 40.5 / 80,
+                                                     box.y + box.height * (10 + option - 0.5) / 25);
+  const right = await rightOptionOnScreen(page);
+  await tapOption(right);
+  assert.equal(await highlightedOption(page), right);
+  await tapOption(right);
+  await waitForText(page, "Right.", 17);
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
+
+test("bad input: files that are no question files are reported, a storm of keys freezes nothing", async () => {
+  const cases = path.join(ROOT, "tests/bank/question_file_cases");
+  const files = [
+    ["binary.txt", "binary.txt: error: the file is a binary file, not a question file\n"],
+    ["not_utf8.txt", "not_utf8.txt: error: the file is not UTF-8 text: line 3, column 9\n"],
+  ];
+  for (const [name, report] of files) {
+    const page = await openQuiz("/");
+    const reload = page.waitForEvent("framenavigated");
+    await page.setInputFiles("#file", path.join(cases, name));
+    await reload;
+    await page.waitForSelector("#errors:not([hidden])");
+    assert.equal(await page.textContent("#errors"), report);
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+  }
+
+  const page = await openQuiz("/");
+  await throughOpening(page);
+  // Every kind of key but X, which would end the game; Enter and Space walk through questions.
+  const keys = ["ArrowUp", "ArrowDown", "Home", "F1", "F10", "Escape", "Backspace", "Tab", "Enter",
+                " ", "1", "5", "9", "0", "q", "Shift+Q", "Control+ArrowLeft", "Alt+F4", "Delete"];
+  let seed = 7;
+  for (let press = 0; press < 300; ++press) {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    await page.keyboard.press(keys[seed % keys.length]);
+  }
+  await page.keyboard.press("x");
+  await waitForText(page, "Your Score", 9);
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
