@@ -95,13 +95,26 @@ async function rowInBothBlinkPhases(page, row) {
   return shots;
 }
 
+// Keeps every screen the page showed, to look back at one that did not stay.
+function recordScreens() {
+  window.zqScreens = [];
+  addEventListener("DOMContentLoaded", () => {
+    const rows = () => [...document.querySelectorAll("#screen > div")].map((row) => row.textContent.trimEnd());
+    new MutationObserver(() => window.zqScreens.push(rows()))
+      .observe(document.getElementById("screen"), { childList: true, subtree: true });
+  });
+}
+
 test("the logo comes to rest alone, then the title card, the colour prompt and the information page", async () => {
   const page = await openQuiz("/");
-  await waitForText(page, "Tamrel Quonsel Software", 23, 15000);
-  const rest = await screenRows(page);
+  await page.addInitScript(recordScreens);
+  await page.reload();
+  await waitForText(page, "The Zephrolanic Quiz MK 2", 10, 15000);
+  const screens = await page.evaluate(() => window.zqScreens);
+  const title = screens.findIndex((rows) => rows[9].includes("The Zephrolanic Quiz MK 2"));
+  const rest = screens[title - 1];
   assert.equal(rest[22], " ".repeat(27) + "Tamrel Quonsel Software");
-  assert.deepEqual(rest.slice(0, 22), new Array(22).fill(""));
-  await waitForText(page, "The Zephrolanic Quiz MK 2", 10);
+  assert.deepEqual(rest.filter((row) => row !== ""), [rest[22]]);
   await waitForText(page, "Do you have a colour monitor? >>", 11);
   await page.keyboard.press("y");
   await waitForText(page, ">>y", 11);
@@ -232,15 +245,19 @@ test("a file chosen with the picker is played, its markup shown as text", async 
   await page.context().close();
 });
 
-test("with the sound switched off a flash stands in for each tone", async () => {
-  const page = await openQuiz("/?questions=files/two_questions.txt");
-  await page.click("#mute");
-  assert.equal(await page.textContent("#mute"), "Sound: off");
-  await throughOpening(page);
-  await page.keyboard.press("Enter");
-  await page.waitForFunction(() => /Right\.|Wrong\./.test(document.querySelectorAll("#screen > div")[16].textContent));
-  assert.deepEqual(await page.evaluate(() => [window.zqTones.length, window.zqFlashes]), [0, 1]);
-  await page.context().close();
+test("with the sound switched off, or no WebAudio at all, a flash stands in for each tone", async () => {
+  const noAudio = () => { delete window.AudioContext; };
+  for (const [how, prepare] of [["switched off", (page) => page.click("#mute")],
+                                ["no WebAudio", (page) => page.addInitScript(noAudio).then(() => page.reload())]]) {
+    const page = await openQuiz("/?questions=files/two_questions.txt");
+    await prepare(page);
+    await throughOpening(page);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => /Right\.|Wrong\./.test(document.querySelectorAll("#screen > div")[16].textContent));
+    assert.deepEqual(await page.evaluate(() => [window.zqTones.length, window.zqFlashes]), [0, 1], how);
+    assert.deepEqual(page.problems, [], how);
+    await page.context().close();
+  }
 });
 
 test("on a phone-sized touch screen the whole screen fits, and taps answer", async () => {
@@ -263,6 +280,8 @@ test("on a phone-sized touch screen the whole screen fits, and taps answer", asy
   assert.equal(await highlightedOption(page), right);
   await tapOption(right);
   await waitForText(page, "Right.", 17);
+  await page.tap("#key-x");
+  await waitForText(page, "Your Score", 9);
   assert.deepEqual(page.problems, []);
   await page.context().close();
 });
