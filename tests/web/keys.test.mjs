@@ -16,11 +16,11 @@ const KEYS = [
   ["Home", "00 47"], ["End", "00 4F"], ["PageUp", "00 49"], ["PageDown", "00 51"],
   ["Insert", "00 52"], ["Delete", "00 53"],
   ["F1", "00 3B"], ["F2", "00 3C"], ["F5", "00 3F"], ["F9", "00 43"], ["F10", "00 44"],
-  ["Enter", "0D"], ["Escape", "1B"], ["Backspace", "08"], ["Tab", "09"], ["Shift+Tab", "00 0F"],
+  ["Enter", "0D"], ["Escape", "1B"], ["Backspace", "08"],
   ["1", "31"], ["5", "35"], ["x", "78"], ["Shift+X", "58"], ["y", "79"], [" ", "20"],
   ["Control+ArrowLeft", "00 73"], ["Control+ArrowRight", "00 74"], ["Control+Home", "00 77"],
   ["Control+End", "00 75"], ["Control+PageUp", "00 84"], ["Control+PageDown", "00 76"],
-  ["Control+c", "03"], ["é", "82"], ["ß", "E1"], ["€", "00 00"], ["😀", "00 00"],
+  ["é", "82"], ["ß", "E1"], ["€", "00 00"], ["😀", "00 00"],
 ];
 
 // The probe shows 'ready' on row 1 and each key on the next row; the 24th would scroll the screen, so a page takes 23.
@@ -49,14 +49,21 @@ test("every browser key in the table gives the PC's key text", async () => {
   }
 });
 
-test("a modifier alone is no key: the next key takes the next row", async () => {
+test("the browser keeps its own keys: modifiers alone, shortcuts, F11, F12, Tab and Enter on a button", async () => {
   const page = await session.newPage("/probe/");
   await waitForText(page, "ready", 1);
-  for (const modifier of ["Shift", "Control", "Alt", "CapsLock"]) await page.keyboard.press(modifier);
-  await page.keyboard.press("a");
-  await waitForText(page, "61", 2);
+  for (const key of ["Shift", "Control", "Alt", "CapsLock", "Control+c", "Control+r", "Alt+x", "F11", "F12"]) {
+    await page.keyboard.press(key);
+  }
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "any-key");
+  await page.keyboard.press("a");        // still the quiz's, with the focus on a button
+  await page.keyboard.press("Enter");    // the button's: its key, which matches no command
+  await page.keyboard.press("Enter");    // the quiz's again, the button having let go
+  await waitForText(page, "0D", 4);
   await page.waitForTimeout(400);  // longer than the probe's busy spell: nothing else comes
-  assert.deepEqual((await screenRows(page)).slice(1, 3), ["61", ""]);
+  assert.deepEqual((await screenRows(page)).slice(1, 5), ["61", "00 00", "0D", ""]);
+  assert.deepEqual(page.problems, []);
   await page.context().close();
 });
 
