@@ -15,10 +15,21 @@ const CGA = ["#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "
              "#aaaaaa", "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff",
              "#ffff55", "#ffffff"];
 
-// Records every tone the page starts and every flash that stands in for one.
+// Records every tone the page starts, every flash that stands in for one, and the states its
+// AudioContext goes through.
 function recordSound() {
   window.zqTones = [];
   window.zqFlashes = 0;
+  window.zqAudioStates = [];
+  if (window.AudioContext) {
+    window.AudioContext = class extends window.AudioContext {
+      constructor(...args) {
+        super(...args);
+        window.zqAudio = this;
+        this.addEventListener("statechange", () => window.zqAudioStates.push(this.state));
+      }
+    };
+  }
   const start = OscillatorNode.prototype.start;
   OscillatorNode.prototype.start = function (...args) {
     window.zqTones.push({ type: this.type, hertz: this.frequency.value });
@@ -87,8 +98,8 @@ function rowShot(page, row) {
 async function rowInBothBlinkPhases(page, row) {
   const shots = [];
   for (let phase = 0; phase < 2; ++phase) {
-    const hidden = await page.evaluate(() => document.getElementById("screen").classList.contains("blink-off"));
-    await page.waitForFunction((was) => document.getElementById("screen").classList.contains("blink-off") !== was,
+    const hidden = await page.evaluate(() => document.querySelector("#screen > .blink-off") !== null);
+    await page.waitForFunction((was) => (document.querySelector("#screen > .blink-off") !== null) !== was,
                                hidden, { polling: "raf" });
     shots.push(await rowShot(page, row));
   }
@@ -171,6 +182,10 @@ test("a question answered right and one wrong: the tones, the blink, the score a
 
   const tones = await page.evaluate(() => window.zqTones);
   assert.deepEqual(tones, [{ type: "square", hertz: 1046 }, { type: "square", hertz: 246 }]);
+  // Sound runs for the first key and for each tone, and rests between them.
+  await page.waitForFunction(() => window.zqAudio.state === "suspended");
+  const states = await page.evaluate(() => window.zqAudioStates.join(" "));
+  assert.equal(states, "running suspended running suspended running suspended");
 
   await page.keyboard.press("x");
   await waitForText(page, "Your Score", 9);
