@@ -25,7 +25,6 @@ function recordSound() {
     window.AudioContext = class extends window.AudioContext {
       constructor(...args) {
         super(...args);
-        window.zqAudio = this;
         this.addEventListener("statechange", () => window.zqAudioStates.push(this.state));
       }
     };
@@ -183,7 +182,7 @@ test("a question answered right and one wrong: the tones, the blink, the score a
   const tones = await page.evaluate(() => window.zqTones);
   assert.deepEqual(tones, [{ type: "square", hertz: 1046 }, { type: "square", hertz: 246 }]);
   // Sound runs for the first key and for each tone, and rests between them.
-  await page.waitForFunction(() => window.zqAudio.state === "suspended");
+  await page.waitForFunction(() => window.zqAudioStates.at(-1) === "suspended" && window.zqAudioStates.length >= 6);
   const states = await page.evaluate(() => window.zqAudioStates.join(" "));
   assert.equal(states, "running suspended running suspended running suspended");
 
