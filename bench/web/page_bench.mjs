@@ -278,8 +278,8 @@ async function measureIdle(page, client, what, target) {
 }
 
 // Waits at the colour prompt (before any key, so before any sound), then goes on with "y", a
-// key for the information page and a key past it to the first question, where it waits, takes
-// the keys, waits again, and waits once more after Enter has shown the answer.
+// key for the information page and a key past it to the first question, where it waits, then
+// takes the keys, and waits once more after Enter has shown the answer.
 async function measureWaits(session) {
   const page = await openPage(session);
   const client = await page.context().newCDPSession(page);
@@ -291,8 +291,10 @@ async function measureWaits(session) {
   await waitForText(page, "...and, for programming advice", 23);
   await page.keyboard.press("n");
   await waitForText(page, "to confirm choice, [X] to exit)");
-  const keys = await measureKeys(page);
+  // Idle before the keys: their 200 screens leave garbage that the collector takes in the
+  // seconds after, which is no part of waiting.
   const atQuestion = await measureIdle(page, client, "at a question, nothing blinking", "0 ms");
+  const keys = await measureKeys(page);
   await page.keyboard.press("Enter");
   await page.waitForFunction(() =>
     /Right\.|Wrong\./.test(document.querySelectorAll("#screen > div")[16].textContent));
