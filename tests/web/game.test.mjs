@@ -206,12 +206,14 @@ test("the live region reads out the question and its options, then the verdict",
   const page = await openQuiz("/?questions=files/two_questions.txt");
   await throughOpening(page);
   const live = () => page.evaluate(() => document.getElementById("live").textContent);
-  await page.waitForFunction(() => document.getElementById("live").textContent.includes("┌"));
+  await page.waitForFunction(() => document.getElementById("live").textContent.includes("to confirm choice"));
   const question = await live();
-  assert.match(question, /air at sea level|biplane/);
-  assert.match(question, /Oxygen|One/);
+  assert.match(question, /^(Which gas makes up most of the air at sea level\?\n1\. Oxygen\n2\. Nitrogen\n3\. Carbon dioxide|How many main wings has a biplane\?\n1\. One\n2\. Three\n3\. Two)\n/);
+  assert.doesNotMatch(question, /[\u2500-\u259f]/, "no box-drawing glyphs read out");
+  assert.match(question, /\[Enter\] to confirm choice/);
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => /Right\.|Wrong\./.test(document.getElementById("live").textContent));
+  assert.match(await live(), /\n(2\. Nitrogen|3\. Two) \(blinking\)\n/, "the right answer said to blink");
   assert.equal(await page.getAttribute("#live", "aria-live"), "polite");
   await page.context().close();
 });
