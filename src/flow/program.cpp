@@ -67,7 +67,7 @@ int play(const CommandLine& line, Game game, const PlayOnTerminal& playOnTermina
 
 }  // namespace
 
-int runProgram(int argc, char* const argv[], const QuestionSet& ownSet,
+int runProgram(int argc, char* const argv[], OwnQuestionSet ownSet,
                const PlayOnTerminal& playOnTerminal) {
   const auto parsed = parseCommandLine(argc, argv);
   if (const auto* mistake = std::get_if<CommandLineMistake>(&parsed)) {
@@ -88,7 +88,7 @@ int runProgram(int argc, char* const argv[], const QuestionSet& ownSet,
   }
   Game game;
   if (line.questionFiles.empty()) {
-    game.set = ownSet;
+    game.set = ownSet();
   } else {
     std::optional<QuestionSet> set = loadQuestionFiles(line.questionFiles, stderr);
     if (!set) {
