@@ -181,10 +181,10 @@ test("a question answered right and one wrong: the tones, the blink, the score a
 
   const tones = await page.evaluate(() => window.zqTones);
   assert.deepEqual(tones, [{ type: "square", hertz: 1046 }, { type: "square", hertz: 246 }]);
-  // Sound runs for the first key and for each tone, and rests between them.
-  await page.waitForFunction(() => window.zqAudioStates.at(-1) === "suspended" && window.zqAudioStates.length >= 6);
-  const states = await page.evaluate(() => window.zqAudioStates.join(" "));
-  assert.equal(states, "running suspended running suspended running suspended");
+  // Sound runs for each tone and rests after it (what comes of the first key is the browser's).
+  await page.waitForFunction(() => window.zqAudioStates.at(-1) === "suspended" &&
+                                   window.zqAudioStates.filter((state) => state === "running").length >= 2);
+  assert.match(await page.evaluate(() => window.zqAudioStates.join(" ")), /running suspended running suspended$/);
 
   await page.keyboard.press("x");
   await waitForText(page, "Your Score", 9);
