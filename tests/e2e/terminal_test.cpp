@@ -87,11 +87,18 @@ TEST_F(KeyProbe, TerminalSequencesBecomeThePcKeyTexts) {
   expectEachKeyOnItsLine(probe, cases, "xterm-256color");
 }
 
-class KeyProbeOnTerminal : public ::testing::TestWithParam<const char*> {};
+// The probe under each kind of terminal, in a UTF-8 locale.
+class KeyProbeOnTerminal : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(probe.waitForText(1, "ready")); }
+  void TearDown() override {
+    probe.send("\x04");
+    EXPECT_EQ(probe.waitForExit(), 0);
+  }
+  PtySession probe{KEY_PROBE_BINARY, {std::string("TERM=") + GetParam(), "LANG=C.UTF-8"}};
+};
 
 TEST_P(KeyProbeOnTerminal, CommonSequencesOfOtherTerminalsAreUnderstoodToo) {
-  PtySession probe(KEY_PROBE_BINARY, {std::string("TERM=") + GetParam(), "LANG=C.UTF-8"});
-  ASSERT_TRUE(probe.waitForText(1, "ready"));
   const std::vector<KeyCase> cases = {
       {"CsiUp", "\x1b[A", "00 48"},        {"CsiDown", "\x1b[B", "00 50"},
       {"CsiRight", "\x1b[C", "00 4D"},     {"CsiLeft", "\x1b[D", "00 4B"},
@@ -106,15 +113,11 @@ TEST_P(KeyProbeOnTerminal, CommonSequencesOfOtherTerminalsAreUnderstoodToo) {
       {"KeypadCentre", "\x1b[G", "00 4C"}, {"PageDown", "\x1b[6~", "00 51"},
   };
   expectEachKeyOnItsLine(probe, cases, GetParam());
-  probe.send("\x04");
-  EXPECT_EQ(probe.waitForExit(), 0);
 }
 
 // Every complete sequence is one key or none; reports and strings are none, so the key typed
 // after each of them is the next line.
 TEST_P(KeyProbeOnTerminal, EverySequenceIsOneKeyOrNone) {
-  PtySession probe(KEY_PROBE_BINARY, {std::string("TERM=") + GetParam(), "LANG=C.UTF-8"});
-  ASSERT_TRUE(probe.waitForText(1, "ready"));
   const std::vector<KeyCase> cases = {
       {"CtrlUp", "\x1b[1;5A", "00 48"},
       {"ShiftUp", "\x1b[1;2A", "00 48"},
@@ -147,8 +150,6 @@ TEST_P(KeyProbeOnTerminal, EverySequenceIsOneKeyOrNone) {
        "65"},
   };
   expectEachKeyOnItsLine(probe, cases, GetParam());
-  probe.send("\x04");
-  EXPECT_EQ(probe.waitForExit(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyProbeOnTerminal,
