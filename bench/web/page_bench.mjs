@@ -106,13 +106,7 @@ function instrument() {
   });
 }
 
-async function openPage(session) {
-  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 } });
-  await context.addInitScript(instrument);
-  const page = await context.newPage();
-  await page.goto(session.base + "/");
-  return page;
-}
+const openPage = (session) => session.newPage("/", { initScripts: [instrument] });
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

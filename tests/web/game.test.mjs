@@ -41,11 +41,8 @@ function recordSound() {
   };
 }
 
-async function openQuiz(address, contextOptions) {
-  const page = await session.newPage("/blank", contextOptions);
-  await page.addInitScript(recordSound);
-  await page.goto(session.base + address);
-  return page;
+function openQuiz(address, { contextOptions, initScripts = [] } = {}) {
+  return session.newPage(address, { contextOptions, initScripts: [recordSound, ...initScripts] });
 }
 
 // The two questions of files/two_questions.txt, known by a word of each, and their right options.
@@ -116,9 +113,7 @@ function recordScreens() {
 }
 
 test("the logo comes to rest alone, then the title card, the colour prompt and the information page", async () => {
-  const page = await openQuiz("/");
-  await page.addInitScript(recordScreens);
-  await page.reload();
+  const page = await openQuiz("/", { initScripts: [recordScreens] });
   await waitForText(page, "The Zephrolanic Quiz MK 2", 10, 15000);
   const screens = await page.evaluate(() => window.zqScreens);
   const title = screens.findIndex((rows) => rows[9].includes("The Zephrolanic Quiz MK 2"));
@@ -263,9 +258,10 @@ test("a file chosen with the picker is played, its markup shown as text", async 
 
 test("with the sound switched off, or no WebAudio at all, a flash stands in for each tone", async () => {
   const noAudio = () => { delete window.AudioContext; };
-  for (const [how, prepare] of [["switched off", (page) => page.click("#mute")],
-                                ["no WebAudio", (page) => page.addInitScript(noAudio).then(() => page.reload())]]) {
-    const page = await openQuiz("/?questions=files/two_questions.txt");
+  const cases = [["switched off", [], (page) => page.click("#mute")],
+                 ["no WebAudio", [noAudio], async () => {}]];
+  for (const [how, initScripts, prepare] of cases) {
+    const page = await openQuiz("/?questions=files/two_questions.txt", { initScripts });
     await prepare(page);
     await throughOpening(page);
     await page.keyboard.press("Enter");
@@ -277,8 +273,9 @@ test("with the sound switched off, or no WebAudio at all, a flash stands in for 
 });
 
 test("on a phone-sized touch screen the whole screen fits, and taps answer", async () => {
-  const page = await openQuiz("/?questions=files/two_questions.txt",
-                              { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  const page = await openQuiz("/?questions=files/two_questions.txt", {
+    contextOptions: { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+  });
   await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
   const fits = await page.evaluate(() => {
     const box = document.getElementById("screen").getBoundingClientRect();

@@ -91,8 +91,10 @@ export async function startSession() {
   return {
     base,
     browser,
-    async newPage(address, contextOptions = {}) {
+    // A page of its own context at `address`; `initScripts` run in it before the page's own.
+    async newPage(address, { contextOptions = {}, initScripts = [] } = {}) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...contextOptions });
+      for (const script of initScripts) await context.addInitScript(script);
       const page = await context.newPage();
       const problems = [];
       page.on("pageerror", (error) => problems.push(error.message));
