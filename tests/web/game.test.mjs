@@ -71,6 +71,12 @@ async function waitForQuestion(page) {
   }, null, { timeout: 10000, polling: 20 });
 }
 
+// The report of a file's problems, once the page shows it in the screen's place.
+async function shownErrors(page) {
+  await page.waitForSelector("#errors:not([hidden])");
+  return page.textContent("#errors");
+}
+
 // The option under the highlight bar: the row of the box whose cells inside it have a colour
 // behind them.
 function highlightedOption(page) {
@@ -215,8 +221,7 @@ test("the live region reads out the question and its options, then the verdict",
 
 test("a player's file with a mistake shows where it is, and no game starts", async () => {
   const page = await openQuiz("/?questions=files/no_right_option.txt");
-  await page.waitForSelector("#errors:not([hidden])");
-  assert.equal(await page.textContent("#errors"),
+  assert.equal(await shownErrors(page),
                "files/no_right_option.txt:7:1: error: question 2 has no right option; mark one with '* '\n");
   assert.equal(await page.isHidden("#screen"), true);
   await page.context().close();
@@ -230,8 +235,7 @@ test("only a file on the page's own site is fetched, and a missing one is said t
   ];
   for (const [asked, message] of cases) {
     const page = await openQuiz("/?questions=" + encodeURIComponent(asked));
-    await page.waitForSelector("#errors:not([hidden])");
-    assert.equal(await page.textContent("#errors"), `${asked}: error: ${message}`);
+    assert.equal(await shownErrors(page), `${asked}: error: ${message}`);
     await page.context().close();
   }
 });
@@ -310,8 +314,7 @@ test("bad input: files that are no question files are reported, a storm of keys 
     const reload = page.waitForEvent("framenavigated");
     await page.setInputFiles("#file", path.join(cases, name));
     await reload;
-    await page.waitForSelector("#errors:not([hidden])");
-    assert.equal(await page.textContent("#errors"), report);
+    assert.equal(await shownErrors(page), report);
     assert.deepEqual(page.problems, []);
     await page.context().close();
   }
