@@ -3,8 +3,8 @@
 # Configures, builds and installs the project as a packager's first try would: no preset, no
 # option, the default generator, a Release build in a fresh folder, installed into a scratch
 # prefix. Checks the exact files installed and the defaults a plain build must get: no tests,
-# the C++ runtime linked in, warnings not errors. Usage: plain_build_test.sh SOURCE_DIR
-# SCRATCH_DIR VERSION
+# the C++ runtime shared as distributions want it, warnings not errors.
+# Usage: plain_build_test.sh SOURCE_DIR SCRATCH_DIR VERSION
 set -euo pipefail
 source_dir=$1
 scratch=$(realpath -m "$2")
@@ -41,7 +41,7 @@ said=$("$quiz" </dev/null 2>&1 || true)
 [[ $said == "zephrolanic-quiz: the quiz needs a terminal on standard input and output" ]] ||
   fail "unexpected without a terminal: $said"
 needed=$(readelf -d "$quiz" | grep NEEDED)
-! grep -q 'libstdc++\|libgcc_s' <<<"$needed" || fail "the C++ runtime is not linked in: $needed"
+grep -q 'libstdc++' <<<"$needed" || fail "the C++ runtime is linked in: $needed"
 [[ $(head -n 1 "$prefix/share/man/man6/zephrolanic-quiz.6") == *"\"zephrolanic-quiz $version\""* ]] ||
   fail "the manual page's header lacks the version"
 
