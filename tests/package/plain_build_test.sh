@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Configures, builds and installs the project as a packager's first try would: no preset, no
 # option, the default generator, a Release build in a fresh folder, installed into a scratch
-# prefix. Checks the exact files installed and the defaults a plain build must get: no tests,
-# the C++ runtime shared as distributions want it, warnings not errors.
+# prefix. Checks the exact files installed and the defaults a plain build must get: no tests
+# (and with them, not the developers' own), the C++ runtime shared as distributions want it,
+# warnings not errors.
 # Usage: plain_build_test.sh SOURCE_DIR SCRATCH_DIR VERSION
 set -euo pipefail
 source_dir=$1
@@ -46,6 +47,15 @@ grep -q 'libstdc++' <<<"$needed" || fail "the C++ runtime is linked in: $needed"
   fail "the manual page's header lacks the version"
 
 [[ ! -e $build/tests && ! -e $build/unit_tests ]] || fail "a plain build built the tests"
+
+# With the tests asked for, a packager gets those of the program, not the developers' own.
+tested=$scratch/tested
+cmake -S "$source_dir" -B "$tested" -DZQ_BUILD_TESTS=ON >"$scratch/tested.log" 2>&1 ||
+  fail "configure with the tests failed: $(cat "$scratch/tested.log")"
+listed=$(ctest --test-dir "$tested" -N)
+grep -q 'Version\.' <<<"$listed" || fail "the tests have no version test: $listed"
+! grep -q 'Package\.\|PlainBuild\.\|Format\.\|Tidy\.' <<<"$listed" ||
+  fail "a packager's tests include the developers' own: $listed"
 grep -qx 'ZQ_WARNINGS_AS_ERRORS:BOOL=OFF' "$build/CMakeCache.txt" ||
   fail "a plain build treats warnings as errors"
 echo "plain build ok: $prefix"
