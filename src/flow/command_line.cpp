@@ -148,8 +148,15 @@ std::string usageText() {
          "The question file's format is described in the manual page, zephrolanic-quiz(6).\n";
 }
 
+// Whether the tones can sound is settled when the program is built.
+#ifdef ZQ_WITHOUT_ALSA
+constexpr std::string_view TONES_LINE = "Tones: the terminal's bell only\n";
+#else
+constexpr std::string_view TONES_LINE = "Tones: ALSA, loaded at run time\n";
+#endif
+
 std::string versionText() {
-  return std::string("zephrolanic-quiz ") + ZQ_VERSION + "\n";
+  return std::string("zephrolanic-quiz ") + ZQ_VERSION + "\n" + std::string(TONES_LINE);
 }
 
 }  // namespace zq

@@ -26,12 +26,12 @@ depends=$(field Depends)
 for library in libc6 libgcc-s1 libncursesw6 libstdc++6 libtinfo6; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-[[ $(field Recommends) == libasound2 ]] || fail "Recommends: $(field Recommends)"
+[[ $(field Recommends) == "libasound2t64 | libasound2" ]] || fail "Recommends: $(field Recommends)"
 
 root=$scratch/root
 mkdir -p "$root"
 dpkg-deb -x "$package" "$root"
-app=invalid.zephrolanic.quiz
+app=alt.zephrolanic.quiz
 expected="./usr/games/zephrolanic-quiz
 ./usr/share/applications/$app.desktop
 ./usr/share/doc/zephrolanic-quiz/changelog.gz
@@ -47,6 +47,10 @@ desktop=$root/usr/share/applications/$app.desktop
 metainfo=$root/usr/share/metainfo/$app.metainfo.xml
 test -x "$quiz"
 
+# Built with ALSA's headers, as Debian's package is.
+said=$("$quiz" --version)
+[[ $said == "zephrolanic-quiz $version"$'\n'"Tones: ALSA, loaded at run time" ]] ||
+  fail "unexpected --version: $said"
 said=$("$quiz" </dev/null 2>&1 || true)
 [[ $said == "zephrolanic-quiz: the quiz needs a terminal on standard input and output" ]] ||
   fail "unexpected without a terminal: $said"
@@ -74,6 +78,11 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app.desktop"
 
+# A software centre fetches the metainfo's addresses: none may be under a name reserved never
+# to resolve.
+hosts=$(grep -ohE 'https?://[^/:<"]+' "$metainfo" "$desktop" | sed 's|.*//||' || true)
+! grep -qE '(^|\.)(invalid|example|test|localhost|local|alt)$' <<<"$hosts" ||
+  fail "addresses that never resolve: $hosts"
 said=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $said ]] ||
   fail "desktop-file-validate: $said"
 said=$(appstreamcli validate --no-net "$metainfo" 2>&1) && ! grep -q '^[EW]:' <<<"$said" ||

@@ -28,7 +28,7 @@ cmake --build "$build" >"$scratch/build.log" 2>&1 || fail "build failed: $(tail 
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
   fail "install failed: $(cat "$scratch/install.log")"
 
-app=invalid.zephrolanic.quiz
+app=alt.zephrolanic.quiz
 expected="./bin/zephrolanic-quiz
 ./share/applications/$app.desktop
 ./share/icons/hicolor/scalable/apps/zephrolanic-quiz.svg

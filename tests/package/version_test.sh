@@ -15,7 +15,7 @@ fail() {
 }
 
 changelog=$source_dir/debian/changelog
-metainfo=$source_dir/data/invalid.zephrolanic.quiz.metainfo.xml
+metainfo=$source_dir/data/alt.zephrolanic.quiz.metainfo.xml
 
 packaged=$(sed -n '1s/^zephrolanic-quiz (\([^)]*\)).*/\1/p' "$changelog")
 [[ $packaged == "$version" ]] || fail "debian/changelog has '$packaged', CMake has '$version'"
