@@ -37,6 +37,8 @@ class TextConsole {
   void playTone(int hertz, float ticks);
   float clockSeconds();
   void seedRandom(double seed);
+  // The generator's 24-bit state itself, for a game that is to be played again.
+  void setRandomState(std::uint32_t state) { randomState_ = state % 16777216U; }
   float nextRandom();
 
   TimePoint now() { return terminal_.now(); }

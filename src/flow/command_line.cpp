@@ -3,11 +3,14 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace zq {
 
@@ -27,6 +30,8 @@ constexpr std::array<option, 9> OPTIONS = {{
     {nullptr, 0, nullptr, 0},
 }};
 
+constexpr std::span<const option> NAMED_OPTIONS(OPTIONS.data(), OPTIONS.size() - 1);
+
 template <typename Number>
 std::optional<Number> wholeNumber(std::string_view text, Number least, Number most) {
   Number value{};
@@ -45,6 +50,9 @@ std::optional<CommandLineMistake> takeValue(CommandLine& line, int option, std::
       line.questionFiles.emplace_back(value);
       return std::nullopt;
     case 'm':
+      if (value.empty()) {
+        return CommandLineMistake{"the file for the missed questions needs a name"};
+      }
       line.missedFile = std::string(value);
       return std::nullopt;
     case 'n':
@@ -55,25 +63,104 @@ std::optional<CommandLineMistake> takeValue(CommandLine& line, int option, std::
       return CommandLineMistake{"the count must be a whole number of at least 1, not '" +
                                 std::string(value) + "'"};
     case 's':
-      if (const auto seed =
-              wholeNumber<std::uint32_t>(value, 0, std::numeric_limits<std::uint32_t>::max())) {
-        line.seed = static_cast<double>(*seed);
+      if (const auto seed = wholeNumber<std::uint32_t>(value, 0, LARGEST_SEED)) {
+        line.seed = *seed;
         return std::nullopt;
       }
-      return CommandLineMistake{"the seed must be a whole number from 0 to 4294967295, not '" +
-                                std::string(value) + "'"};
+      return CommandLineMistake{"the seed must be a whole number from 0 to " +
+                                std::to_string(LARGEST_SEED) + ", not '" + std::string(value) +
+                                "'"};
     default:
       return std::nullopt;
   }
 }
 
-std::optional<CommandLineMistake> checkCombination(const CommandLine& line, int operands) {
+// Ours, by the value getopt_long gives back for it; nothing when it is not.
+const option* namedOption(int value) {
+  const auto named = std::ranges::find(NAMED_OPTIONS, value, &option::val);
+  return named == NAMED_OPTIONS.end() ? nullptr : &*named;
+}
+
+std::string longName(const option& named) {
+  return std::string("--") + named.name;
+}
+
+// A long option that names none of ours, or more than one by its first letters.
+CommandLineMistake unknownLongOption(std::string_view argument) {
+  const std::string_view name = argument.substr(2, argument.find('=') - 2);
+  std::vector<std::string_view> possibilities;
+  for (const option& named : NAMED_OPTIONS) {
+    if (std::string_view(named.name).starts_with(name)) {
+      possibilities.emplace_back(named.name);
+    }
+  }
+  if (possibilities.size() < 2) {
+    return {"unrecognized option '" + std::string(argument) + "'"};
+  }
+  std::ranges::sort(possibilities);
+  std::string message = "option '" + std::string(argument) + "' is ambiguous; possibilities:";
+  for (const std::string_view possibility : possibilities) {
+    message += " '--" + std::string(possibility) + "'";
+  }
+  return {message};
+}
+
+// What getopt_long found wrong ('?'), in its own words.
+CommandLineMistake wrongOption(char* const argv[]) {
+  if (optopt == 0) {
+    return unknownLongOption(argv[optind - 1]);
+  }
+  // -h and -V are ours, so their values come back only from --help=... and --version=...
+  if (const option* named = namedOption(optopt); named && named->has_arg == no_argument) {
+    return {"option '" + longName(*named) + "' doesn't allow an argument"};
+  }
+  return {std::string("invalid option -- '") + static_cast<char>(optopt) + "'"};
+}
+
+// An option that needs a value came last without one (':').
+CommandLineMistake missingValue(int argc, char* const argv[]) {
+  if (const option* named = namedOption(optopt);
+      named && std::string_view(argv[argc - 1]).starts_with("--")) {
+    return {"option '" + longName(*named) + "' requires an argument"};
+  }
+  return {std::string("option requires an argument -- '") + static_cast<char>(optopt) + "'"};
+}
+
+// The first option given that the action has no use for.
+std::optional<std::string_view> uselessOption(const CommandLine& line) {
+  if (line.questionLimit) {
+    return "--count";
+  }
+  if (line.seed) {
+    return "--seed";
+  }
+  if (line.missedFile) {
+    return "--missed";
+  }
+  return std::nullopt;
+}
+
+std::optional<CommandLineMistake> checkCombination(CommandLine& line, int operands,
+                                                   char* const operand[]) {
   if (line.action == CommandLine::Action::check) {
-    return operands == 0 ? std::optional(CommandLineMistake{"--check needs the files to check"})
-                         : std::nullopt;
+    if (const auto useless = uselessOption(line)) {
+      return CommandLineMistake{"option '" + std::string(*useless) +
+                                "' has no use with --check, which plays no game"};
+    }
+    line.checkFiles = line.questionFiles;
+    line.checkFiles.insert(line.checkFiles.end(), operand, operand + operands);
+    return line.checkFiles.empty()
+               ? std::optional(CommandLineMistake{"--check needs the files to check"})
+               : std::nullopt;
   }
   if (operands > 0) {
     return CommandLineMistake{"question files are given with --questions"};
+  }
+  if (line.action == CommandLine::Action::exportSet) {
+    if (const auto useless = uselessOption(line)) {
+      return CommandLineMistake{"option '" + std::string(*useless) +
+                                "' has no use with --export, which prints the whole set"};
+    }
   }
   return std::nullopt;
 }
@@ -83,7 +170,7 @@ std::optional<CommandLineMistake> checkCombination(const CommandLine& line, int 
 std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* const argv[]) {
   CommandLine line;
   optind = 0;  // afresh, and with GNU's argument permutation
-  opterr = 0;  // our own words for what is wrong
+  opterr = 0;  // the words are ours to send, so that no raw byte of them reaches the terminal
   for (;;) {
     const int option = getopt_long(argc, argv, ":q:n:s:m:hV", OPTIONS.data(), nullptr);
     if (option == -1) {
@@ -103,11 +190,9 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
         line.action = CommandLine::Action::version;
         break;
       case ':':
-        return CommandLineMistake{std::string("option '") + argv[optind - 1] + "' needs a value"};
+        return missingValue(argc, argv);
       case '?':
-        return CommandLineMistake{
-            "unknown option '" +
-            (optopt != 0 ? std::string("-") + static_cast<char>(optopt) : argv[optind - 1]) + "'"};
+        return wrongOption(argv);
       default:
         if (auto mistake = takeValue(line, option, optarg)) {
           return *mistake;
@@ -117,12 +202,8 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
   if (line.action == CommandLine::Action::help || line.action == CommandLine::Action::version) {
     return line;
   }
-  const int operands = argc - optind;
-  if (auto mistake = checkCombination(line, operands)) {
+  if (auto mistake = checkCombination(line, argc - optind, argv + optind)) {
     return *mistake;
-  }
-  for (int i = optind; i < argc; ++i) {
-    line.checkFiles.emplace_back(argv[i]);
   }
   return line;
 }
@@ -130,22 +211,25 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
 std::string usageText() {
   return "Usage: zephrolanic-quiz [OPTION]...\n"
          "       zephrolanic-quiz --check FILE...\n"
-         "A multiple-choice quiz on the history, theory and practice of flight, at the terminal.\n"
-         "With no option it plays its own 121 questions.\n"
+         "       zephrolanic-quiz --export [-q FILE]...\n"
+         "A multiple-choice quiz on the history, theory and practice of flight, played at\n"
+         "the terminal. With no option it plays its own 121 questions.\n"
          "\n"
-         "  -q, --questions FILE  play the questions of FILE instead; may be given again to\n"
-         "                        join sets, and - reads standard input\n"
+         "  -q, --questions FILE  play the questions of FILE instead; given again, the\n"
+         "                        sets are joined; - reads standard input\n"
          "  -n, --count N         ask at most N questions\n"
-         "  -s, --seed N          seed the random order with N (0 to 4294967295) instead of\n"
+         "  -s, --seed N          seed the random order with N (0 to 16777215) instead of\n"
          "                        the clock, so that a game can be played again\n"
-         "  -m, --missed FILE     at the end, write the questions answered wrongly to FILE,\n"
-         "                        as a question file to play again\n"
+         "  -m, --missed FILE     at the end, write the questions answered wrongly to\n"
+         "                        FILE, as a question file to play again; -q FILE -m FILE\n"
+         "                        keeps those of FILE not yet answered right\n"
          "      --check           check the question files given and say what is wrong\n"
-         "      --export          print the questions that would be played, as a question file\n"
+         "      --export          print the questions that would be played, as a question\n"
+         "                        file\n"
          "  -h, --help            show this help and exit\n"
          "  -V, --version         show the version and exit\n"
          "\n"
-         "The question file's format is described in the manual page, zephrolanic-quiz(6).\n";
+         "The question file's format is described in the manual, zephrolanic-quiz(6).\n";
 }
 
 // Whether the tones can sound is settled when the program is built.

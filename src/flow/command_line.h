@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -8,15 +9,18 @@
 
 namespace zq {
 
+// The largest seed: the random generator's state has 24 bits, and a seed is that state.
+inline constexpr std::uint32_t LARGEST_SEED = 16777215;
+
 // What the command line asks for.
 struct CommandLine {
   enum class Action { play, check, exportSet, help, version };
   Action action = Action::play;
   std::vector<std::string> questionFiles;  // in order; "-" is standard input
   std::optional<int> questionLimit;        // at least 1
-  std::optional<double> seed;              // else the clock seeds the generator
+  std::optional<std::uint32_t> seed;       // the generator's state; else the clock seeds it
   std::optional<std::string> missedFile;   // where the questions answered wrongly go
-  std::vector<std::string> checkFiles;
+  std::vector<std::string> checkFiles;     // those given with --questions first
 };
 
 // Why the command line cannot be followed, in a short sentence.
@@ -24,7 +28,8 @@ struct CommandLineMistake {
   std::string message;
 };
 
-// Reads the arguments by the GNU conventions (long and short options, "--" ends them).
+// Reads the arguments by the GNU conventions (long and short options, "--" ends them), and
+// words a mistake as GNU's getopt_long does.
 std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* const argv[]);
 
 std::string usageText();

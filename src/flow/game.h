@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ namespace zq {
 struct Game {
   QuestionSet set;
   int questionLimit = std::numeric_limits<int>::max();
-  std::optional<double> seed;            // else the time of day seeds it, as the quiz always has
+  std::optional<std::uint32_t> seed;     // the generator's state; else the time of day seeds it
   std::vector<std::string> sourceNames;  // the player's files; none for the quiz's own set
 
   bool playsOwnSet() const { return sourceNames.empty(); }

@@ -13,7 +13,11 @@ namespace zq {
 QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game) {
   console.clearScreen();
   console.selectTextMode();
-  console.seedRandom(game.seed ? *game.seed : static_cast<double>(console.clockSeconds()));
+  if (game.seed) {
+    console.setRandomState(*game.seed);
+  } else {
+    console.seedRandom(static_cast<double>(console.clockSeconds()));
+  }
   pickScreenColour(console, state, ColourForm::plain);
   logoAnimation(console);
   titleCard(console);

@@ -22,11 +22,11 @@ std::variant<CommandLine, CommandLineMistake> parsed(std::vector<std::string> wo
 TEST(CommandLine, ReadsEveryOptionInItsLongAndShortForms) {
   const auto line =
       std::get<CommandLine>(parsed({"-q", "birds.md", "--questions=trees.md", "--questions", "-",
-                                    "-n5", "--seed", "4294967295", "-m", "missed.md"}));
+                                    "-n5", "--seed", "16777215", "-m", "missed.md"}));
   EXPECT_EQ(line.action, CommandLine::Action::play);
   EXPECT_EQ(line.questionFiles, (std::vector<std::string>{"birds.md", "trees.md", "-"}));
   EXPECT_EQ(line.questionLimit, 5);
-  EXPECT_EQ(line.seed, 4294967295.0);
+  EXPECT_EQ(line.seed, 16777215U);
   EXPECT_EQ(line.missedFile, "missed.md");
 
   const auto plain = std::get<CommandLine>(parsed({}));
@@ -50,6 +50,12 @@ TEST(CommandLine, TellsTheActionAskedFor) {
   }
   EXPECT_EQ(std::get<CommandLine>(parsed({"--check", "a.md", "--", "-b.md"})).checkFiles,
             (std::vector<std::string>{"a.md", "-b.md"}));
+  // Files named with --questions are checked too, before the others.
+  EXPECT_EQ(
+      std::get<CommandLine>(parsed({"--check", "a.md", "-q", "b.md", "--questions=-"})).checkFiles,
+      (std::vector<std::string>{"b.md", "-", "a.md"}));
+  EXPECT_EQ(std::get<CommandLine>(parsed({"-q", "f.md", "--check"})).checkFiles,
+            (std::vector<std::string>{"f.md"}));
 }
 
 TEST(CommandLine, SaysWhatIsWrongWithAMistake) {
@@ -57,26 +63,58 @@ TEST(CommandLine, SaysWhatIsWrongWithAMistake) {
     std::vector<std::string> words;
     const char* message;
   };
+  // GNU getopt_long's words where it has them; never a raw byte of what was typed.
   const std::vector<Case> cases = {
-      {{"--colour"}, "unknown option '--colour'"},
-      {{"-z"}, "unknown option '-z'"},
-      {{"-q"}, "option '-q' needs a value"},
-      {{"--count"}, "option '--count' needs a value"},
+      {{"--colour"}, "unrecognized option '--colour'"},
+      {{"--colour=red"}, "unrecognized option '--colour=red'"},
+      {{"-z"}, "invalid option -- 'z'"},
+      {{"-hz"}, "invalid option -- 'z'"},
+      {{"--check=foo", "a.md"}, "option '--check' doesn't allow an argument"},
+      {{"--export=yes"}, "option '--export' doesn't allow an argument"},
+      {{"--help=x"}, "option '--help' doesn't allow an argument"},
+      {{"--vers=1"}, "option '--version' doesn't allow an argument"},
+      {{"--c"}, "option '--c' is ambiguous; possibilities: '--check' '--count'"},
+      {{"--c=3"}, "option '--c=3' is ambiguous; possibilities: '--check' '--count'"},
+      {{"-q"}, "option requires an argument -- 'q'"},
+      {{"-Vm"}, "option requires an argument -- 'm'"},
+      {{"--count"}, "option '--count' requires an argument"},
+      {{"--mis"}, "option '--missed' requires an argument"},
       {{"-n", "0"}, "the count must be a whole number of at least 1, not '0'"},
       {{"-n", "-3"}, "the count must be a whole number of at least 1, not '-3'"},
       {{"--count=ten"}, "the count must be a whole number of at least 1, not 'ten'"},
       {{"-n", "12x"}, "the count must be a whole number of at least 1, not '12x'"},
-      {{"-s", "4294967296"},
-       "the seed must be a whole number from 0 to 4294967295, not '4294967296'"},
-      {{"-s", ""}, "the seed must be a whole number from 0 to 4294967295, not ''"},
+      {{"-s", "16777216"}, "the seed must be a whole number from 0 to 16777215, not '16777216'"},
+      {{"-s", ""}, "the seed must be a whole number from 0 to 16777215, not ''"},
+      {{"-m", ""}, "the file for the missed questions needs a name"},
       {{"birds.md"}, "question files are given with --questions"},
+      {{"--export", "birds.md"}, "question files are given with --questions"},
       {{"--check"}, "--check needs the files to check"},
+      {{"--check", "a.md", "-m", "b.md"},
+       "option '--missed' has no use with --check, which plays no game"},
+      {{"--check", "-q", "a.md", "-s", "4"},
+       "option '--seed' has no use with --check, which plays no game"},
+      {{"--export", "-n", "1"},
+       "option '--count' has no use with --export, which prints the whole set"},
+      {{"--export", "-m", "m.md"},
+       "option '--missed' has no use with --export, which prints the whole set"},
   };
   for (const Case& c : cases) {
     const auto result = parsed(c.words);
     ASSERT_TRUE(std::holds_alternative<CommandLineMistake>(result)) << c.message;
     EXPECT_EQ(std::get<CommandLineMistake>(result).message, c.message);
   }
+}
+
+TEST(CommandLine, TheUsageFitsA79ColumnLine) {
+  const std::string usage = usageText();
+  std::size_t lines = 0;
+  for (std::size_t start = 0; start < usage.size(); ++lines) {
+    const std::size_t end = usage.find('\n', start);
+    ASSERT_NE(end, std::string::npos) << "the last line ends with a line end";
+    EXPECT_LE(end - start, 79U) << usage.substr(start, end - start);
+    start = end + 1;
+  }
+  EXPECT_GT(lines, 10U);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <vector>
+
 #include "flow/start_up.h"
 #include "support/own_set.h"
 #include "support/scripted_terminal.h"
@@ -52,6 +56,27 @@ TEST(StartUp, SeedsFromTheTimeOfDaySoEqualClocksGiveEqualRuns) {
   EXPECT_EQ(stateAfterStart(4'529'678), stateAfterStart(4'529'678));
   // The seed keeps only the upper bits of the time, so a second's difference shows.
   EXPECT_NE(stateAfterStart(4'529'678).first, stateAfterStart(4'529'778).first);
+}
+
+TEST(StartUp, ASeedIsTheGeneratorsWholeStateAndTheClockIsNotRead) {
+  auto stateAfterStart = [](std::uint32_t seed, int hundredths) {
+    ScriptedConsole screen;
+    QuizState state;
+    Game game = testing::ownGame();
+    game.seed = seed;
+    screen.terminal.setTimeOfDay(hundredths);
+    screen.terminal.type("n X ");
+    runQuiz(screen.console, state, game);
+    return screen.console.randomState();
+  };
+  // 5 and 20483 once met in the clock's 16 bits; 0 and 16777215 are the ends of the range.
+  const std::vector<std::uint32_t> seeds = {0, 1, 5, 256, 20483, 65536, 16777215};
+  std::set<std::uint32_t> states;
+  for (const std::uint32_t seed : seeds) {
+    EXPECT_EQ(stateAfterStart(seed, 100), stateAfterStart(seed, 4'529'678)) << seed;
+    states.insert(stateAfterStart(seed, 100));
+  }
+  EXPECT_EQ(states.size(), seeds.size());
 }
 
 }  // namespace
