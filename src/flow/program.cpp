@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <variant>
 
+#include "flow/checked_output.h"
 #include "flow/command_line.h"
 #include "flow/question_sources.h"
 
@@ -38,9 +41,9 @@ void takeKeysFromTheTerminal() {
   }
 }
 
-int saveMissed(const std::string& name, const QuestionSet& missed) {
+int saveMissed(const std::string& name, const QuestionSet& missed, CheckedOutput& out) {
   if (missed.questions.empty()) {
-    std::printf("No question was missed, so %s is left as it was.\n", name.c_str());
+    out.put("No question was missed, so " + name + " is left as it was.\n");
     return 0;
   }
   if (const std::optional<std::string> problem = writeFileWhole(name, writeQuestionFile(missed))) {
@@ -50,7 +53,8 @@ int saveMissed(const std::string& name, const QuestionSet& missed) {
   return 0;
 }
 
-int play(const CommandLine& line, Game game, const PlayOnTerminal& playOnTerminal) {
+int play(const CommandLine& line, Game game, const PlayOnTerminal& playOnTerminal,
+         CheckedOutput& out) {
   if (line.questionLimit) {
     game.questionLimit = *line.questionLimit;
   }
@@ -62,27 +66,29 @@ int play(const CommandLine& line, Game game, const PlayOnTerminal& playOnTermina
   if (!missed) {
     return 1;
   }
-  return line.missedFile ? saveMissed(*line.missedFile, *missed) : 0;
+  return line.missedFile ? saveMissed(*line.missedFile, *missed, out) : 0;
 }
 
-}  // namespace
-
-int runProgram(int argc, char* const argv[], OwnQuestionSet ownSet,
-               const PlayOnTerminal& playOnTerminal) {
-  const auto parsed = parseCommandLine(argc, argv);
-  if (const auto* mistake = std::get_if<CommandLineMistake>(&parsed)) {
-    return refuse(*mistake);
+// What standard output could not take is an error, as GNU programs end.
+bool closeStandardOutput(CheckedOutput& out) {
+  const int failure = out.close();
+  if (failure != 0) {
+    std::fprintf(stderr, "zephrolanic-quiz: write error: %s\n", std::strerror(failure));
   }
-  const CommandLine& line = std::get<CommandLine>(parsed);
+  return failure == 0;
+}
+
+int act(const CommandLine& line, OwnQuestionSet ownSet, const PlayOnTerminal& playOnTerminal,
+        CheckedOutput& out) {
   switch (line.action) {
     case CommandLine::Action::help:
-      std::fputs(usageText().c_str(), stdout);
+      out.put(usageText());
       return 0;
     case CommandLine::Action::version:
-      std::fputs(versionText().c_str(), stdout);
+      out.put(versionText());
       return 0;
     case CommandLine::Action::check:
-      return checkQuestionFiles(line.checkFiles, stdout, stderr) ? 0 : 1;
+      return checkQuestionFiles(line.checkFiles, out, stderr) ? 0 : 1;
     default:
       break;
   }
@@ -98,10 +104,23 @@ int runProgram(int argc, char* const argv[], OwnQuestionSet ownSet,
     game.sourceNames = line.questionFiles;
   }
   if (line.action == CommandLine::Action::exportSet) {
-    std::fputs(writeQuestionFile(game.set).c_str(), stdout);
+    out.put(writeQuestionFile(game.set));
     return 0;
   }
-  return play(line, std::move(game), playOnTerminal);
+  return play(line, std::move(game), playOnTerminal, out);
+}
+
+}  // namespace
+
+int runProgram(int argc, char* const argv[], OwnQuestionSet ownSet,
+               const PlayOnTerminal& playOnTerminal) {
+  const auto parsed = parseCommandLine(argc, argv);
+  if (const auto* mistake = std::get_if<CommandLineMistake>(&parsed)) {
+    return refuse(*mistake);
+  }
+  CheckedOutput out(stdout);
+  const int status = act(std::get<CommandLine>(parsed), ownSet, playOnTerminal, out);
+  return closeStandardOutput(out) ? status : 1;
 }
 
 }  // namespace zq

@@ -118,7 +118,7 @@ std::optional<QuestionSet> loadQuestionFiles(std::span<const std::string> names,
   return joined;
 }
 
-bool checkQuestionFiles(std::span<const std::string> names, std::FILE* out, std::FILE* errors) {
+bool checkQuestionFiles(std::span<const std::string> names, CheckedOutput& out, std::FILE* errors) {
   bool valid = true;
   for (const std::string& name : names) {
     const std::optional<QuestionSet> set = readAndReport(name, errors);
@@ -127,8 +127,8 @@ bool checkQuestionFiles(std::span<const std::string> names, std::FILE* out, std:
       continue;
     }
     const std::size_t count = set->questions.size();
-    std::fprintf(out, "%s: %zu question%s\n", shownName(name).c_str(), count,
-                 count == 1 ? "" : "s");
+    out.put(shownName(name) + ": " + std::to_string(count) +
+            (count == 1 ? " question\n" : " questions\n"));
   }
   return valid;
 }

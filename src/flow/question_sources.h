@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bank/question_file.h"
+#include "flow/checked_output.h"
 
 namespace zq {
 
@@ -20,7 +21,7 @@ std::optional<QuestionSet> loadQuestionFiles(std::span<const std::string> names,
 
 // Checks the files without playing them: a line for each valid one on `out`, the problems on
 // `errors`. True when every file is valid.
-bool checkQuestionFiles(std::span<const std::string> names, std::FILE* out, std::FILE* errors);
+bool checkQuestionFiles(std::span<const std::string> names, CheckedOutput& out, std::FILE* errors);
 
 // Writes the text to the file in one piece: into a new file beside it, then renamed over it, so
 // that the old content stays whole until the new is. The reason it failed, or nothing.

@@ -27,8 +27,10 @@ struct Outcome {
   std::string errors;
 };
 
-// The binary run without a terminal: its standard input given, its two outputs kept apart.
-Outcome runWithoutTerminal(std::vector<std::string> arguments, const std::string& input = "") {
+// The binary run without a terminal: its standard input given, its two outputs kept apart, or
+// standard output sent to the file named.
+Outcome runWithoutTerminal(std::vector<std::string> arguments, const std::string& input = "",
+                           const char* outputFile = nullptr) {
   std::array<int, 2> in{};
   std::array<int, 2> out{};
   std::array<int, 2> err{};
@@ -38,7 +40,7 @@ Outcome runWithoutTerminal(std::vector<std::string> arguments, const std::string
   const pid_t child = fork();
   if (child == 0) {
     dup2(in[0], STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
+    dup2(outputFile != nullptr ? open(outputFile, O_WRONLY | O_CLOEXEC) : out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
       close(fd);
@@ -115,6 +117,21 @@ TEST(QuizOptions, HelpVersionAndMistakesSayWhatTheyShouldWhereTheyShould) {
     EXPECT_EQ(mistake.out, "") << wrong[0];
     EXPECT_NE(mistake.errors.find("\nTry 'zephrolanic-quiz --help'.\n"), std::string::npos)
         << mistake.errors;
+  }
+}
+
+TEST(QuizOptions, OutputThatCannotBeWrittenIsAnErrorWhateverPrintsIt) {
+  const ScratchFolder folder;
+  const std::string birds = folder.write("birds.md", BIRDS);
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"},
+                                                    {"--version"},
+                                                    {"--export"},
+                                                    {"--export", "-q", birds},
+                                                    {"--check", birds}}) {
+    const Outcome full = runWithoutTerminal(arguments, "", "/dev/full");
+    EXPECT_EQ(full.status, 1) << arguments[0];
+    EXPECT_EQ(full.errors, "zephrolanic-quiz: write error: No space left on device\n")
+        << arguments[0];
   }
 }
 
