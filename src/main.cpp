@@ -4,7 +4,6 @@
 
 #include "bank/built_in_set.h"
 #include "console/curses_terminal.h"
-#include "console/terminal_signals.h"
 #include "console/text_console.h"
 #include "flow/program.h"
 #include "flow/start_up.h"
@@ -17,8 +16,6 @@ std::optional<zq::QuestionSet> playOnTheTerminal(const zq::Game& game) {
     std::fprintf(stderr, "zephrolanic-quiz: %s\n", problem.c_str());
     return std::nullopt;
   }
-  // Before the terminal is set up, so that ncurses leaves these signals to us.
-  zq::catchTerminalSignals();
   zq::CursesTerminal terminal;
   zq::TextConsole console(terminal);
   zq::QuizState state;

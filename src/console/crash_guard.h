@@ -7,10 +7,15 @@
 
 namespace zq {
 
-// On a crash (abort, bad memory access, bad instruction, arithmetic fault) puts the terminal back
-// into the given modes and writes the given reset sequence before the crash takes its course,
-// so that the shell is not left raw and without a cursor. Only async-signal-safe calls run in
-// the handler, on copies made here.
+// On a crash in any thread (abort, bad memory access, bad instruction, arithmetic fault, trap,
+// bad system call) puts the terminal back into the given modes and writes the given reset
+// sequence before the crash takes its course, so that the shell is not left raw and without a
+// cursor. Only async-signal-safe calls run in the handler, on copies made here.
 void guardTerminalAgainstCrashes(const termios& shellModes, std::string_view resetSequence);
+
+// Puts the terminal back as the crash guard does, without waiting on a terminal that does not
+// take output: the modes at once, the reset sequence as far as the terminal takes it now.
+// Async-signal-safe; does nothing before the guard is set.
+void restoreTerminalInHaste();
 
 }  // namespace zq

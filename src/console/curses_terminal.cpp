@@ -51,10 +51,12 @@ void writeAll(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (written <= 0) {
-      if (written < 0 && errno == EINTR) {
+      // A terminal that has stopped reading holds the write until a signal: when that signal
+      // asks the program to end, the bytes no longer matter.
+      if (written < 0 && errno == EINTR && pendingExitSignal() == 0) {
         continue;
       }
-      return;  // the terminal is gone; the next wait notices
+      return;  // the terminal is gone, or the program ends; the next wait notices
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -98,6 +100,8 @@ std::string terminalProblem() {
 }
 
 CursesTerminal::CursesTerminal() {
+  // Before ncurses is set up, so that it leaves these signals to us.
+  catchTerminalSignals();
   termios shellModes{};
   const bool haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
   screen_ = newterm(nullptr, stdout, stdin);
@@ -122,6 +126,10 @@ CursesTerminal::CursesTerminal() {
 
 CursesTerminal::~CursesTerminal() {
   restore();
+  // A signal that came after the last wait still ends the program, now that the terminal is back.
+  if (const int signal = pendingExitSignal(); signal != 0) {
+    endBySignal(signal);
+  }
 }
 
 void CursesTerminal::setTerminalModes() {
@@ -224,7 +232,7 @@ void CursesTerminal::takeArrivals() {
 void CursesTerminal::takeSignals() {
   drainWakeUps();
   if (const int signal = pendingExitSignal(); signal != 0) {
-    leave(128 + signal);
+    leave(signal);
   }
   if (takeSuspendRequest()) {
     suspend();
@@ -247,7 +255,7 @@ void CursesTerminal::takeInput() {
   }
   if (reader_->ended()) {
     // The terminal is gone, with or without its hang-up signal.
-    leave(128 + SIGHUP);
+    leave(SIGHUP);
   }
 }
 
@@ -375,9 +383,9 @@ void CursesTerminal::suspend() {
   followResize();  // the window may have changed meanwhile; this repaints it all
 }
 
-void CursesTerminal::leave(int status) {
+void CursesTerminal::leave(int signal) {
   restore();
-  std::exit(status);
+  endBySignal(signal);
 }
 
 void CursesTerminal::restore() {
@@ -393,6 +401,7 @@ void CursesTerminal::restore() {
   endwin();
   leaveLastScreen();
   delscreen(screen_);
+  releaseTerminalSignals();
 }
 
 void CursesTerminal::leaveLastScreen() const {

@@ -22,8 +22,8 @@ std::string terminalProblem();
 // The real terminal: ncursesw sets it up and puts it back; frames of the grid go out at the
 // top-left in CP437 glyphs and the PC's colours, blinking done here; input is read as it
 // arrives and decoded into the PC's keys; tones on the sound device (the bell where there is
-// none). Restores the terminal when destroyed or when an exit signal arrives, leaving the last
-// screen visible.
+// none). Restores the terminal when destroyed or when a signal asks the program to end, leaving
+// the last screen visible; such a signal then ends the program itself.
 class CursesTerminal final : public Terminal {
  public:
   CursesTerminal();
@@ -59,7 +59,8 @@ class CursesTerminal final : public Terminal {
   bool hasVisibleBlink() const;
   void toggleBlink();
   void suspend();
-  [[noreturn]] void leave(int status);
+  // Restores the terminal, then ends the program by the signal.
+  [[noreturn]] void leave(int signal);
   void restore();
   void leaveLastScreen() const;
 

@@ -8,12 +8,10 @@
 #include <string>
 
 #include "console/curses_terminal.h"
-#include "console/terminal_signals.h"
 #include "console/text_console.h"
 
 int main() {
   std::setlocale(LC_CTYPE, "");
-  zq::catchTerminalSignals();
   zq::CursesTerminal terminal;
   zq::TextConsole console(terminal);
   console.clearScreen();

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -23,6 +25,11 @@ namespace {
 
 constexpr int ROWS = 25;
 constexpr int COLUMNS = 80;
+
+// The status as a shell reports it.
+int shellStatus(int status) {
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
 
 int paletteIndex(const VTermColor& colour) {
   if (VTERM_COLOR_IS_INDEXED(&colour)) {
@@ -77,6 +84,8 @@ PtySession::PtySession(const std::string& program, std::vector<std::string> envi
       argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
+    const rlimit noCore{0, 0};  // a program that a test ends by a signal leaves no core file
+    setrlimit(RLIMIT_CORE, &noCore);
     execve(path.c_str(), argv.data(), envp.data());
     _exit(127);
   }
@@ -144,7 +153,8 @@ int PtySession::closeTerminal() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  waitStatus_ = status;
+  return shellStatus(status);
 }
 
 void PtySession::resize(int rows, int columns) {
@@ -218,7 +228,35 @@ int PtySession::waitForExit() {
   }
   wait4(child_, &status, 0, &usage_);
   closed_ = true;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  waitStatus_ = status;
+  return shellStatus(status);
+}
+
+bool PtySession::endsUnread(std::chrono::milliseconds patience) {
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
+  int status = 0;
+  while (wait4(child_, &status, WNOHANG, &usage_) == 0) {
+    if (std::chrono::steady_clock::now() >= giveUp) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  closed_ = true;
+  waitStatus_ = status;
+  return true;
+}
+
+bool PtySession::waitsToWrite() const {
+  // The first field is the number of the system call the thread waits in.
+  std::ifstream call("/proc/" + std::to_string(child_) + "/syscall");
+  long number = -1;
+  return (call >> number) && number == SYS_write;
+}
+
+termios PtySession::modes() const {
+  termios modes{};
+  tcgetattr(master_, &modes);
+  return modes;
 }
 
 std::string PtySession::wideRowText(int row) const {

@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <cstdint>
@@ -42,7 +43,7 @@ class PtySession {
   void send(std::string_view bytes);
   void sendSignal(int signal) const;
   // Closes the terminal as a window that is shut does, and waits for the program to end; its exit
-  // status, or -1 if a signal killed it, or -2 if it did not end.
+  // status as a shell reports it (128 + N for signal N), or -2 if it did not end.
   int closeTerminal();
   // Resizes the terminal, as a window manager does; the program hears of it by SIGWINCH.
   void resize(int rows, int columns);
@@ -56,8 +57,20 @@ class PtySession {
   void readFor(std::chrono::milliseconds time);
   // Reads whatever arrives within the time.
   void settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
-  // Reads until the program closes the terminal; its exit status, or -1 if killed by a signal.
+  // Reads until the program closes the terminal; its exit status as a shell reports it: the
+  // status it exited with, or 128 + N when signal N ended it.
   int waitForExit();
+  // The program's end as waitpid() tells it (WIFSIGNALED and the rest), once it has ended.
+  int waitStatus() const { return waitStatus_; }
+  // Waits for the program to end without reading its output, as a terminal that has stopped
+  // reading does; false if it did not end within the time.
+  bool endsUnread(std::chrono::milliseconds patience);
+  // Whether the program's main thread waits in a write, as it does on a terminal whose buffer is
+  // full.
+  bool waitsToWrite() const;
+
+  // The terminal's modes (those of its line discipline), as the program left them.
+  termios modes() const;
 
   // A row's text as UTF-8, trailing blanks removed; the cells beyond column 80 too.
   std::string wideRowText(int row) const;
@@ -94,6 +107,7 @@ class PtySession {
   bool closed_ = false;
   std::uint64_t bytesRead_ = 0;
   int bells_ = 0;
+  int waitStatus_ = 0;
   rusage usage_{};
   std::function<void(std::chrono::steady_clock::time_point, std::size_t)> outputWatcher_;
 };

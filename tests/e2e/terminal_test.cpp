@@ -2,11 +2,14 @@
 // The real binary and the real terminal back end in a pseudo-terminal.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <termios.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/pty_session.h"
@@ -272,8 +275,9 @@ TEST(RealTerminal, ACrashLeavesTheTerminalUsable) {
   PtySession probe(KEY_PROBE_BINARY);
   ASSERT_TRUE(probe.waitForText(1, "ready"));
   ASSERT_TRUE(probe.onAlternateScreen());
-  probe.send("\x1d");                  // the probe's crash key
-  EXPECT_EQ(probe.waitForExit(), -1);  // killed by its signal, not exited
+  probe.send("\x1d");  // the probe's crash key
+  probe.waitForExit();
+  EXPECT_TRUE(WIFSIGNALED(probe.waitStatus()));  // killed by its signal, not exited
   EXPECT_FALSE(probe.onAlternateScreen());
   EXPECT_TRUE(probe.cursorVisible());
 }
@@ -295,32 +299,96 @@ TEST(RealTerminal, CtrlZSuspendsToTheShellAndFgRepaints) {
   shell.send("y");
   ASSERT_TRUE(shell.waitForText(11, ">>y"));
   shell.send("\x03");
-  EXPECT_EQ(shell.waitForExit(), 130);
+  EXPECT_EQ(shell.waitForExit(), 128 + SIGINT);
 }
 
-TEST(RealTerminal, CtrlCEndsAtOnceWithTheTerminalRestored) {
-  PtySession quiz(QUIZ_BINARY);
-  ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen() && !quiz.cursorVisible(); }));
-  quiz.send("\x03");
-  EXPECT_EQ(quiz.waitForExit(), 130);
-  EXPECT_FALSE(quiz.onAlternateScreen());
-  EXPECT_TRUE(quiz.cursorVisible());
-}
-
-TEST(RealTerminal, ClosingTheTerminalEndsTheQuiz) {
+TEST(RealTerminal, ClosingTheTerminalEndsTheQuizByItsHangUp) {
   PtySession quiz(QUIZ_BINARY);
   ASSERT_TRUE(quiz.waitForText(11, "Do you have a colour monitor? >>"));
   EXPECT_EQ(quiz.closeTerminal(), 128 + SIGHUP);
+  EXPECT_TRUE(WIFSIGNALED(quiz.waitStatus()));
 }
 
-TEST(RealTerminal, TerminateAndHangUpRestoreTheTerminalToo) {
-  for (const int signal : {SIGTERM, SIGHUP}) {
+// How a signal is given to the quiz: typed, when the terminal makes it from a key, else sent.
+struct SignalCase {
+  int signal;
+  std::string typed;
+};
+
+std::string describe(const SignalCase& c) {
+  return std::string(strsignal(c.signal)) + (c.typed.empty() ? " sent" : " typed");
+}
+
+void give(PtySession& quiz, const SignalCase& c) {
+  if (c.typed.empty()) {
+    quiz.sendSignal(c.signal);
+  } else {
+    quiz.send(c.typed);
+  }
+}
+
+// The line discipline as the shell had it: lines, echo, CR as the end of a line.
+bool shellModesBack(const PtySession& quiz) {
+  const termios modes = quiz.modes();
+  return (modes.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO) && (modes.c_iflag & ICRNL) != 0;
+}
+
+bool endedBy(const PtySession& quiz, int signal) {
+  return WIFSIGNALED(quiz.waitStatus()) && WTERMSIG(quiz.waitStatus()) == signal;
+}
+
+// Every signal whose default action ends a program: the terminal is put back (its modes, the
+// shell's screen, the cursor), and then the signal itself ends the quiz, as it would have
+// without the quiz's handler, so that a shell loop running the quiz stops.
+TEST(RealTerminal, EverySignalThatEndsTheQuizRestoresTheTerminalFirst) {
+  const std::vector<SignalCase> cases = {
+      {SIGINT, "\x03"}, {SIGINT, ""},    {SIGTERM, ""},  {SIGHUP, ""},  {SIGQUIT, ""},
+      {SIGUSR1, ""},    {SIGUSR2, ""},   {SIGALRM, ""},  {SIGPIPE, ""}, {SIGXCPU, ""},
+      {SIGXFSZ, ""},    {SIGVTALRM, ""}, {SIGPROF, ""},  {SIGIO, ""},   {SIGPWR, ""},
+      {SIGSTKFLT, ""},  {SIGRTMIN, ""},  {SIGRTMAX, ""},
+  };
+  for (const SignalCase& c : cases) {
     PtySession quiz(QUIZ_BINARY);
-    ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen(); }));
-    quiz.sendSignal(signal);
-    EXPECT_EQ(quiz.waitForExit(), 128 + signal);
-    EXPECT_FALSE(quiz.onAlternateScreen());
-    EXPECT_TRUE(quiz.cursorVisible());
+    ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen() && !quiz.cursorVisible(); }))
+        << describe(c);
+    give(quiz, c);
+    EXPECT_EQ(quiz.waitForExit(), 128 + c.signal) << describe(c);
+    EXPECT_TRUE(endedBy(quiz, c.signal)) << describe(c) << ": status " << quiz.waitStatus();
+    EXPECT_FALSE(quiz.onAlternateScreen()) << describe(c);
+    EXPECT_TRUE(quiz.cursorVisible()) << describe(c);
+    EXPECT_TRUE(shellModesBack(quiz)) << describe(c);
+  }
+}
+
+// Until its main thread waits in a write that the terminal does not take: nothing is read
+// meanwhile, and every resize makes the quiz draw its whole screen again.
+bool fillTheTerminal(PtySession& quiz) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int resize = 0; std::chrono::steady_clock::now() < giveUp; ++resize) {
+    quiz.resize(resize % 2 == 0 ? 26 : 25, 80);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (quiz.waitsToWrite()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (quiz.waitsToWrite()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A terminal that has stopped reading (a stalled connection, Scroll Lock) keeps the quiz in a
+// write; a signal still ends it, with the terminal's modes back, though the rest of the restore
+// may be cut short.
+TEST(RealTerminal, ASignalEndsTheQuizOnATerminalThatHasStoppedReading) {
+  for (const SignalCase& c : {SignalCase{SIGINT, "\x03"}, SignalCase{SIGTERM, ""}}) {
+    PtySession quiz(QUIZ_BINARY);
+    ASSERT_TRUE(quiz.waitFor([&] { return quiz.onAlternateScreen(); })) << describe(c);
+    ASSERT_TRUE(fillTheTerminal(quiz)) << describe(c);
+    give(quiz, c);
+    ASSERT_TRUE(quiz.endsUnread(std::chrono::seconds(10))) << describe(c);
+    EXPECT_TRUE(endedBy(quiz, c.signal)) << describe(c) << ": status " << quiz.waitStatus();
+    EXPECT_TRUE(shellModesBack(quiz)) << describe(c);
   }
 }
 
