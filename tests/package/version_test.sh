@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The project's version is written by hand only in CMakeLists.txt: the newest entry of
-# debian/changelog and the newest release of the AppStream metainfo must carry it, on the same
-# day, and the manual page configured from it must show it.
+# The project's version is written by hand only in CMakeLists.txt, and its date only in
+# debian/changelog: the changelog's newest entry and the AppStream metainfo's newest release
+# carry both, the manual page configured from them shows both, and the page's build and the
+# browser tests' npm files write no version of their own.
 # Usage: version_test.sh VERSION SOURCE_DIR CONFIGURED_MANUAL_PAGE
 set -euo pipefail
 version=$1
@@ -31,6 +32,18 @@ signed=$(sed -n '0,/^ -- /s/^ -- .*>  [A-Za-z]*, \([0-9]* [A-Za-z]* [0-9]*\) .*/
 day=$(LC_ALL=C date -u -d "$signed" +%F)
 [[ $release == *" date=\"$day\""* ]] || fail "the metainfo's newest release is not dated $day: $release"
 
-[[ $(head -n 1 "$page") == '.TH '*" \"zephrolanic-quiz $version\" "* ]] ||
-  fail "the manual page's header lacks the version: $(head -n 1 "$page")"
-echo "version $version everywhere"
+header=$(head -n 1 "$page")
+[[ $header == ".TH ZEPHROLANIC-QUIZ 6 $day \"zephrolanic-quiz $version\" "* ]] ||
+  fail "the manual page's header lacks the day $day or the version $version: $header"
+written=$(head -n 1 "$source_dir/man/zephrolanic-quiz.6")
+[[ $written == *" @ZQ_RELEASE_DATE@ "*"@PROJECT_VERSION@"* ]] ||
+  fail "the manual page's source writes its own date or version: $written"
+
+! grep -n '^project(.*VERSION [0-9]' "$source_dir/web/CMakeLists.txt" ||
+  fail "web/CMakeLists.txt writes a version of its own"
+! grep -n '"version":' "$source_dir/package.json" || fail "package.json writes a version of its own"
+# In the lock file only the packages installed have versions.
+lock=$source_dir/package-lock.json
+[[ $(grep -c '"version":' "$lock") == "$(grep -c '"node_modules/[^"]*": {' "$lock")" ]] ||
+  fail "package-lock.json writes a version of its own: $(grep -n '"version":' "$lock")"
+echo "version $version of $day everywhere"

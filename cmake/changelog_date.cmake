@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: MIT
+# zq_changelog_date(VARIABLE CHANGELOG): the day of CHANGELOG's newest entry, as YYYY-MM-DD, from
+# its trailer (" -- Name <address>  Tue, 22 Dec 2026 11:00:00 +0000"), the day as written there.
+# The configure runs again when the changelog changes.
+function(zq_changelog_date variable changelog)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+  file(STRINGS ${changelog} trailers REGEX "^ -- ")
+  list(GET trailers 0 trailer)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  if(NOT trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "${changelog}: the newest entry's trailer has no date: ${trailer}")
+  endif()
+  set(day ${CMAKE_MATCH_1})
+  set(year ${CMAKE_MATCH_3})
+  list(FIND months ${CMAKE_MATCH_2} month)
+  if(month LESS 0)
+    message(FATAL_ERROR "${changelog}: no month '${CMAKE_MATCH_2}' in: ${trailer}")
+  endif()
+  math(EXPR month "${month} + 1")
+  string(LENGTH ${day} length)
+  if(length EQUAL 1)
+    set(day 0${day})
+  endif()
+  if(month LESS 10)
+    set(month 0${month})
+  endif()
+  set(${variable} ${year}-${month}-${day} PARENT_SCOPE)
+endfunction()
