@@ -13,9 +13,9 @@ inline constexpr int TEXT_FIELD_WIDTH = 240;  // three screen rows
 inline constexpr int MAX_OPTIONS = 5;
 inline constexpr int OPTION_LABEL_LENGTH = 4;  // " 1. "
 inline constexpr int MAX_OPTION_TEXT = 74;     // so that a labelled option fits a box in 80 columns
-// The longest question text and explanation, once laid out on the rows, that fit the screen.
-inline constexpr std::size_t MAX_QUESTION_LENGTH = 185;
-inline constexpr std::size_t MAX_EXPLANATION_LENGTH = 239;
+// The longest question text and explanation, once laid out on the rows: their three rows.
+inline constexpr std::size_t MAX_QUESTION_LENGTH = TEXT_FIELD_WIDTH;
+inline constexpr std::size_t MAX_EXPLANATION_LENGTH = TEXT_FIELD_WIDTH;
 
 // A question text or explanation: exactly 240 characters, filled with spaces.
 using FieldText = std::array<char, TEXT_FIELD_WIDTH>;

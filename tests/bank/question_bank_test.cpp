@@ -15,6 +15,7 @@
 #include "flow/question_cycle.h"
 #include "support/own_set.h"
 #include "support/scripted_terminal.h"
+#include "turn/question_screen.h"
 
 namespace zq {
 namespace {
@@ -96,6 +97,34 @@ TEST(OwnSet, TheNinthRecordReadsAsItAlwaysHas) {
             "Elevators are the controlling surfaces of the horizontal stabilizer, and are    used "
             "to pitch the aircraft up or down about the lateral axis." +
                 std::string(99, ' '));
+}
+
+// A question file's question and explanation at their longest, over the widest option box.
+TEST(QuestionBank, TextsOfThreeFullRowsStandAboveAndBelowTheWidestBox) {
+  const std::string widest(MAX_OPTION_TEXT, 'w');
+  std::string words;
+  while (words.size() < 215) {
+    words += "word ";
+  }
+  words += "last?";  // 220 characters, 16 words a row
+  for (const std::string& text :
+       {words, std::string(80, 'a') + " " + std::string(80, 'b') + " " + std::string(80, 'c')}) {
+    const FileReading reading =
+        readQuestionFile("# " + text + "\n- " + widest + "\n* No\n> " + text + "\n");
+    ASSERT_TRUE(reading.ok()) << (reading.errors.empty() ? "" : reading.errors[0].message);
+    const QuestionRecord record = QuestionBank(reading.set).record(1);
+    testing::ScriptedConsole screen;
+    QuizState state;
+    drawQuestionScreen(screen.console, state, record);
+    const std::string laidOut(layOutForRows(text).view());
+    for (int row = 0; row < 3; ++row) {
+      const std::string part = laidOut.substr(static_cast<std::size_t>(row) * ROW_WIDTH, ROW_WIDTH);
+      EXPECT_EQ(testing::textAt(screen.screen(), 6 + row, 1, static_cast<int>(part.size())), part);
+    }
+    EXPECT_EQ(testing::rowText(screen.screen(), 9), "");
+    EXPECT_EQ(testing::rowText(screen.screen(), 10), "\xDA" + std::string(78, '\xC4') + "\xBF");
+    EXPECT_EQ(view(record.explanation).substr(0, laidOut.size()), laidOut);
+  }
 }
 
 QuestionSet threeQuestions() {

@@ -104,16 +104,17 @@ TEST(QuestionFile, ReadsEveryFormOfAGoodFile) {
                        .options = {"\xE4", "\xE3"},
                        .correctOption = 2,
                        .explanation = "\xE3 is about 3.14159; \xE4 stands for a sum."}}}},
-      {"every text at its longest: 80, 74, 185 and 239 once laid out, a word of a whole row",
+      {"every text at its longest: 80, 74, 240 and 240 once laid out, a word of a whole row",
        "title: " + letters(80, 't') + "\n# " + letters(80, 'a') + " " + letters(80, 'b') + "\n  " +
-           letters(25, 'c') + "\n- " + letters(74, 'o') + "\n* -5\n> " + letters(80, 'e') + " " +
-           letters(80, 'f') + " " + letters(79, 'g') + "\n",
+           letters(80, 'c') + "\n- " + letters(74, 'o') + "\n* -5\n> " + letters(80, 'e') + " " +
+           letters(80, 'f') + " " + letters(77, 'g') + " hh\n",
        {.title = letters(80, 't'),
-        .questions =
-            {{.question = letters(80, 'a') + " " + letters(80, 'b') + " " + letters(25, 'c'),
-              .options = {letters(74, 'o'), "-5"},
-              .correctOption = 2,
-              .explanation = letters(80, 'e') + " " + letters(80, 'f') + " " + letters(79, 'g')}}}},
+        .questions = {{.question =
+                           letters(80, 'a') + " " + letters(80, 'b') + " " + letters(80, 'c'),
+                       .options = {letters(74, 'o'), "-5"},
+                       .correctOption = 2,
+                       .explanation = letters(80, 'e') + " " + letters(80, 'f') + " " +
+                                      letters(77, 'g') + " hh"}}}},
   };
   for (const Case& c : cases) {
     const FileReading reading = readQuestionFile(c.text);
@@ -198,9 +199,9 @@ TEST(QuestionFile, ReportsEachErrorAtItsLineAndColumnSayingWhatWouldBeRight) {
            "\n* Short\n> The first.\n",
        {{3, 16, "the option is 81 characters long; at most 74 fit"}}},
       {"a question too long once a word is pushed to the next row",
-       "# " + letters(80, 'a') + "\n  " + letters(80, 'b') + "\n  " + letters(26, 'c') +
-           "\n- x\n* y\n> z\n",
-       {{3, 28, "the question is 186 characters once laid out on the screen; at most 185 fit"}}},
+       "# " + letters(80, 'a') + "\n  " + letters(80, 'b') + "\n  " + letters(78, 'c') +
+           " dd\n- x\n* y\n> z\n",
+       {{3, 82, "the question is 242 characters once laid out on the screen; at most 240 fit"}}},
       {"an explanation too long, its last word pushed past the end by the row's padding",
        nearlyStarling + "> " + letters(80, 'e') + " " + letters(80, 'f') + " " + letters(78, 'g') +
            " hh\n",
