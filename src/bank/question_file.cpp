@@ -222,6 +222,56 @@ bool startsWithMarker(std::string_view line) {
          (line.size() == 1 || line[1] == ' ');
 }
 
+// What a line that starts with a marker's character, but is no marker, was most likely meant to
+// be: it is read as that, so that the lines after it fall where they were meant to.
+enum class MeantAs { marker, separator, heading };
+
+struct MistakenMarker {
+  MeantAs meantAs;
+  std::size_t column;  // of the mistake
+  std::string message;
+};
+
+MistakenMarker mistakenMarker(std::string_view line) {
+  const char first = line.front();
+  const std::string_view trimmed = line.substr(0, line.find_last_not_of(' ') + 1);
+  if ((first == '-' || first == '*') &&
+      trimmed.find_first_not_of(first) == std::string_view::npos) {
+    return {MeantAs::separator, 1,
+            "a line of " + std::to_string(trimmed.size()) + (first == '-' ? " dashes" : " stars") +
+                " does not separate questions; only '---' does"};
+  }
+  if (line.starts_with("---")) {
+    return {MeantAs::separator, 4, "'---' separates questions only on a line of its own"};
+  }
+  if (line.starts_with("##")) {
+    return {MeantAs::heading, 2,
+            "a question starts with one '#' and a space; write a heading as a comment, after ';'"};
+  }
+  std::string_view meaning;
+  switch (first) {
+    case '#':
+      meaning = "'#' starts a question";
+      break;
+    case '-':
+      meaning = "'-' gives a wrong option";
+      break;
+    case '*':
+      meaning = "'*' gives the right option";
+      break;
+    default:
+      meaning = "'>' starts the explanation";
+      break;
+  }
+  return {MeantAs::marker, 2,
+          std::string(meaning) +
+              " only when a space follows it; indent a line that continues the text above"};
+}
+
+bool startsLikeMarker(std::string_view line) {
+  return std::string_view("#-*>").find(line.front()) != std::string_view::npos;
+}
+
 enum class TextKind { title, question, option, explanation, discarded };
 
 // Where a question's texts stand, and which lines may come next.
@@ -288,7 +338,8 @@ class QuestionFileReader {
   void readLine(std::string_view line, std::size_t number);
   void reportTabs(std::string_view line, std::size_t number);
   void readTitle(std::string_view line, std::size_t number);
-  void startText(std::string_view line, std::size_t number);
+  void readMistakenMarker(std::string_view line, std::size_t number);
+  void startText(char marker, std::string_view text, Position start);
   void startQuestion(std::size_t number);
   void startAnswerPart(TextKind kind, std::size_t number);
   void continueText(std::string_view line, std::size_t number);
@@ -309,6 +360,7 @@ class QuestionFileReader {
 
   void record(FileError error);
   void recordInText(FileError error);
+  void recordInPlace(FileError error);
   void keepFirstErrorsOfText();
 
   FileReading reading_;
@@ -382,7 +434,9 @@ void QuestionFileReader::readLine(std::string_view line, std::size_t number) {
   } else if (startsWithWord(line, "title:")) {
     readTitle(line, number);
   } else if (startsWithMarker(line)) {
-    startText(line, number);
+    startText(line.front(), line.substr(std::min<std::size_t>(2, line.size())), {number, 3});
+  } else if (startsLikeMarker(line)) {
+    readMistakenMarker(line, number);
   } else {
     continueText(line, number);
   }
@@ -392,13 +446,23 @@ void QuestionFileReader::readLine(std::string_view line, std::size_t number) {
 void QuestionFileReader::reportTabs(std::string_view line, std::size_t number) {
   for (std::size_t at = line.find('\t'); at != std::string_view::npos;
        at = line.find('\t', at + 1)) {
-    FileError error = errorAt({number, at + 1}, controlMessage(U'\t', at + 1));
-    if (textOpen_) {
-      recordInText(std::move(error));  // in file order with the errors of the text around it
-    } else {
-      record(std::move(error));
-    }
+    recordInPlace(errorAt({number, at + 1}, controlMessage(U'\t', at + 1)));
   }
+}
+
+void QuestionFileReader::readMistakenMarker(std::string_view line, std::size_t number) {
+  MistakenMarker mistake = mistakenMarker(line);
+  switch (mistake.meantAs) {
+    case MeantAs::separator:
+      finishQuestion();
+      break;
+    case MeantAs::heading:
+      break;  // read as a comment
+    case MeantAs::marker:
+      startText(line.front(), line.substr(1), {number, 2});
+      break;
+  }
+  recordInPlace(errorAt({number, mistake.column}, std::move(mistake.message)));
 }
 
 void QuestionFileReader::readTitle(std::string_view line, std::size_t number) {
@@ -420,8 +484,9 @@ void QuestionFileReader::readTitle(std::string_view line, std::size_t number) {
   finishText();  // a title is one line: what follows it continues nothing
 }
 
-void QuestionFileReader::startText(std::string_view line, std::size_t number) {
-  if (line.front() == '#') {
+// The text after a marker, which starts at `start`.
+void QuestionFileReader::startText(char marker, std::string_view text, Position start) {
+  if (marker == '#') {
     finishQuestion();
   } else {
     finishText();
@@ -429,19 +494,19 @@ void QuestionFileReader::startText(std::string_view line, std::size_t number) {
   if (hasEnoughErrors()) {
     return;  // reading stops here
   }
-  switch (line.front()) {
+  switch (marker) {
     case '#':
-      startQuestion(number);
+      startQuestion(start.line);
       break;
     case '>':
-      startAnswerPart(TextKind::explanation, number);
+      startAnswerPart(TextKind::explanation, start.line);
       break;
     default:
-      startAnswerPart(TextKind::option, number);
-      rightOption_ = line.front() == '*';
+      startAnswerPart(TextKind::option, start.line);
+      rightOption_ = marker == '*';
       break;
   }
-  append(line.substr(std::min<std::size_t>(2, line.size())), {number, 3});
+  append(text, start);
 }
 
 void QuestionFileReader::startQuestion(std::size_t number) {
@@ -467,6 +532,12 @@ void QuestionFileReader::startAnswerPart(TextKind kind, std::size_t number) {
   } else if (kind == TextKind::explanation && hasExplanation_) {
     record(errorAt({number, 1}, "question " + std::to_string(questionNumber_) +
                                     " already has an explanation; give each question one '> '"));
+    kind = TextKind::discarded;
+  } else if (hasExplanation_) {
+    record(errorAt({number, 1}, "an option after the explanation of question " +
+                                    std::to_string(questionNumber_) +
+                                    "; give the options before its '> ', or indent a line that "
+                                    "continues the explanation"));
     kind = TextKind::discarded;
   }
   openText(kind, {number, 1});
@@ -750,6 +821,15 @@ void QuestionFileReader::recordInText(FileError error) {
   textErrors_.push_back(std::move(error));
   if (textErrors_.size() > 2 * (MAX_REPORTED_ERRORS + 1)) {
     keepFirstErrorsOfText();
+  }
+}
+
+// In file order with the errors of the text around it, if one is open.
+void QuestionFileReader::recordInPlace(FileError error) {
+  if (textOpen_) {
+    recordInText(std::move(error));
+  } else {
+    record(std::move(error));
   }
 }
 

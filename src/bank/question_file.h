@@ -6,8 +6,9 @@
 //
 // '# ' starts a question, '- ' gives a wrong option and '* ' the right one, '> ' the explanation;
 // a line that starts with none of them continues the text above it. Markers count only at the
-// start of a line, so an indented line always continues. Blank lines and lines starting with ';'
-// are ignored, '---' may end a question, and one 'title: ' line may come before the first.
+// start of a line, so an indented line always continues; a line that starts with a marker's
+// character but no marker ('#x', '##', '-----') is an error. Blank lines and lines starting with
+// ';' are ignored, '---' may end a question, and one 'title: ' line may come before the first.
 //
 //   title: Birds of the British Isles
 //   ; a comment

@@ -70,6 +70,18 @@ TEST(QuestionFile, ReadsEveryFormOfAGoodFile) {
                        .correctOption = 1,
                        .explanation = "Jupiter has more than twice the mass of all the other "
                                       "planets together."}}}},
+      {"indented lines that start with a marker's character continue the text",
+       "# Which temperature reads the same\n  -40 in both scales?\n  # Celsius and Fahrenheit\n"
+       "- Kelvin\n  * and Celsius\n* Celsius\n  - and Fahrenheit\n> At -40 they meet:\n"
+       "  > -40 °C is -40 °F.\n  ---\n",
+       {.title = "",
+        .questions = {{.question = "Which temperature reads the same -40 in both scales? # Celsius "
+                                   "and Fahrenheit",
+                       .options = {"Kelvin * and Celsius", "Celsius - and Fahrenheit"},
+                       .correctOption = 2,
+                       .explanation = "At -40 they meet: > -40 \xF8"
+                                      "C is -40 \xF8"
+                                      "F. ---"}}}},
       {"accented letters, signs and Greek become their code page 437 bytes, without separators",
        "# Who first flew an airplane across the English Channel?\n"
        "- Roland Garros\n"
@@ -233,6 +245,26 @@ TEST(QuestionFile, ReportsEachErrorAtItsLineAndColumnSayingWhatWouldBeRight) {
         {3, 12, "character U+1F426 '🐦' has no glyph"},
         {3, 13, "a tab at column 13"},
         {4, 6, "character U+200B has no glyph"}}},
+      {"a marker without its space, read as the marker it was meant to be",
+       STARLING + "#Which bird is the smallest?\n-The wren\n*The goldcrest\n>Goldcrests are.\n",
+       {{5, 2, "'#' starts a question only when a space follows it; indent a line that continues"},
+        {6, 2, "'-' gives a wrong option only when a space follows it"},
+        {7, 2, "'*' gives the right option only when a space follows it"},
+        {8, 2, "'>' starts the explanation only when a space follows it"}}},
+      {"Markdown's rules and headings",
+       "## Birds\n" + STARLING + "-----\n" + STARLING + "***\n" + STARLING + "--- next\n" +
+           STARLING,
+       {{1, 2, "a question starts with one '#' and a space; write a heading as a comment"},
+        {6, 1, "a line of 5 dashes does not separate questions; only '---' does"},
+        {11, 1, "a line of 3 stars does not separate questions"},
+        {16, 4, "'---' separates questions only on a line of its own"}}},
+      {"a heading inside a text, with a tab in the text after it",
+       "# Which bird\n##\n  \tsings?\n- A\n* B\n> C\n",
+       {{2, 2, "a question starts with one '#'"}, {3, 3, "a tab at column 3"}}},
+      {"a list inside an explanation",
+       nearlyStarling + "> Starlings copy\n- car alarms\n  and phones\n* and other birds\n",
+       {{5, 1, "an option after the explanation of question 1; give the options before its '> '"},
+        {7, 1, "an option after the explanation of question 1"}}},
       {"the question's own errors first, then its lines' in file order",
        "# Which bird is famous for mimicking car alarms?\n- " + letters(80, 'a') +
            "\n  b\tb\n* The starling\n",
