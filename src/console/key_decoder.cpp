@@ -393,6 +393,14 @@ Reading readLinuxFunctionKey(std::string_view held) {
   return complete(4, NO_PC_KEY);
 }
 
+// rxvt's Shift with an editing or function key, CSI n $, is whole at the $, which ECMA-48
+// would take for an intermediate byte with more to come.
+bool isRxvtShifted(std::string_view held, std::size_t parametersEnd) {
+  return parametersEnd > 2 && parametersEnd < held.size() && held[parametersEnd] == '$' &&
+         std::all_of(held.begin() + 2, held.begin() + static_cast<std::ptrdiff_t>(parametersEnd),
+                     [](char c) { return isDigit(static_cast<char32_t>(c)); });
+}
+
 Reading readCsi(std::string_view held) {
   if (held.size() < 3) {
     return {};
@@ -409,6 +417,10 @@ Reading readCsi(std::string_view held) {
     ++end;
   }
   const std::size_t parametersEnd = end;
+  if (isRxvtShifted(held, parametersEnd)) {
+    const int number = parametersOf(held.substr(2, parametersEnd - 2)).valueAt(0);
+    return complete(parametersEnd + 1, editingKey(number).value_or(NO_PC_KEY));  // Shift dropped
+  }
   while (end < held.size() && isIntermediateByte(byteAt(held, end))) {
     ++end;
   }
@@ -436,21 +448,45 @@ Reading readSs3(std::string_view held) {
   return complete(end + 1, ss3Key(held.substr(2, end - 2), held[end]));
 }
 
+// OSC, DCS, APC, PM and SOS: the strings a terminal may send in reply to a query.
+bool beginsControlString(std::string_view held) {
+  constexpr std::string_view OPENERS = "]P_^X";
+  return held.size() >= 2 && OPENERS.find(held[1]) != std::string_view::npos;
+}
+
+// Alt with a key that the PC reports as the key itself or as its scan code.
+Reading altWith(std::uint8_t byte) {
+  return complete(2, altKey(byte).value_or(characterKeyOf(byte)));
+}
+
+// Only a terminal's reply is a control string, and a reply comes whole: ended by BEL or ST.
+// Cut short by another sequence, its bytes were typed, from Alt with its opener on.
+Reading readControlString(std::string_view held) {
+  const std::size_t size = held.size();
+  if (size >= 3 && byteAt(held, size - 1) == BELL) {
+    return complete(size, std::nullopt);
+  }
+  if (size >= 4 && byteAt(held, size - 2) == ESCAPE) {
+    return held.back() == '\\' ? complete(size, std::nullopt) : altWith(byteAt(held, 1));
+  }
+  if (size > KeyDecoder::LONGEST_TYPED_STRING) {
+    return ofKind(Reading::Kind::controlString);
+  }
+  return {};
+}
+
 Reading readEscape(std::string_view held) {
   if (held.size() < 2) {
     return {};
+  }
+  if (beginsControlString(held)) {
+    return readControlString(held);
   }
   switch (held[1]) {
     case '[':
       return readCsi(held);
     case 'O':
       return readSs3(held);
-    case ']':  // OSC, DCS, APC, PM and SOS; alone they may still be Alt with the key
-    case 'P':
-    case '_':
-    case '^':
-    case 'X':
-      return held.size() == 2 ? Reading{} : ofKind(Reading::Kind::controlString);
     default:
       break;
   }
@@ -460,26 +496,16 @@ Reading readEscape(std::string_view held) {
   return complete(1, std::nullopt);  // Alt with any other key is that key
 }
 
-// rxvt's Shift with an editing key, CSI n $: ECMA-48 takes the $ for an intermediate byte.
-bool isRxvtShifted(std::string_view held) {
-  return held.size() >= 4 && held[1] == '[' && held.back() == '$' &&
-         std::all_of(held.begin() + 2, held.end() - 1,
-                     [](char c) { return isDigit(static_cast<char32_t>(c)); });
-}
-
-// Held bytes that nothing more will follow, taken as they stand.
-std::optional<Key> standingKey(std::string_view held) {
+// Held bytes that nothing more will follow, taken as they stand: the Escape key, Alt with a
+// key, or a sequence cut off, which is no key.
+Reading standing(std::string_view held) {
   if (held.size() == 1) {
-    return characterKey(ESCAPE);
+    return complete(1, characterKey(ESCAPE));
   }
-  if (held.size() == 2) {
-    const std::uint8_t second = byteAt(held, 1);
-    return altKey(second).value_or(characterKeyOf(second));
+  if (held.size() == 2 || beginsControlString(held)) {
+    return altWith(byteAt(held, 1));
   }
-  if (isRxvtShifted(held)) {
-    return editingKey(parametersOf(held.substr(2, held.size() - 3)).valueAt(0));  // Shift dropped
-  }
-  return std::nullopt;
+  return complete(held.size(), std::nullopt);
 }
 
 bool beginsAKeyString(const std::vector<KeyString>& keyStrings, std::string_view held) {
@@ -541,8 +567,11 @@ void KeyDecoder::decideInto(std::vector<Key>& keys) {
   while (waitingOnTime()) {
     if (mode_ == Mode::held) {
       settleHeld(keys, true);
+    } else if (mode_ == Mode::foreignCharacter) {
+      mode_ = Mode::ground;
+      keys.push_back(NO_PC_KEY);  // cut short, but a key was pressed
     } else {
-      mode_ = Mode::ground;  // a control string or an overlong sequence cut off: no key
+      mode_ = Mode::ground;  // a terminal's reply or an overlong sequence cut off: no key
     }
   }
 }
@@ -562,6 +591,9 @@ void KeyDecoder::feed(std::uint8_t byte, std::vector<Key>& keys) {
       held_.push_back(static_cast<char>(byte));
       settleHeld(keys, false);
       return;
+    case Mode::foreignCharacter:
+      feedForeignCharacter(byte, keys);
+      return;
     case Mode::controlString:
       feedControlString(byte);
       return;
@@ -579,6 +611,10 @@ void KeyDecoder::feed(std::uint8_t byte, std::vector<Key>& keys) {
 }
 
 void KeyDecoder::feedGround(std::uint8_t byte, std::vector<Key>& keys) {
+  if (isForeign(byte)) {
+    startForeignCharacter(byte, keys);
+    return;
+  }
   const auto character = characterOf(byte);
   if (!character) {
     return;
@@ -598,6 +634,38 @@ std::optional<char32_t> KeyDecoder::characterOf(std::uint8_t byte) {
     return byte;
   }
   return characters_.singleByte[byte];
+}
+
+// A byte that the locale's single-byte set has no character for: still a key pressed. Where the
+// set is ASCII alone (the C locale) the terminal most likely sends UTF-8 all the same, so the
+// bytes of one UTF-8 character are one key.
+bool KeyDecoder::isForeign(std::uint8_t byte) const {
+  return !characters_.utf8 && byte >= 0x80 && !characters_.singleByte[byte];
+}
+
+void KeyDecoder::startForeignCharacter(std::uint8_t byte, std::vector<Key>& keys) {
+  utf8_ = Utf8Decoder{};
+  utf8_.take(byte);
+  if (utf8_.inCharacter()) {
+    mode_ = Mode::foreignCharacter;
+  } else {
+    keys.push_back(NO_PC_KEY);  // no UTF-8 lead either
+  }
+}
+
+void KeyDecoder::feedForeignCharacter(std::uint8_t byte, std::vector<Key>& keys) {
+  if (!isForeign(byte) || !Utf8Decoder::isContinuation(byte)) {
+    mode_ = Mode::ground;
+    keys.push_back(NO_PC_KEY);  // cut short: the byte that cut it starts afresh
+    feed(byte, keys);
+    return;
+  }
+  const auto character = utf8_.take(byte);
+  if (utf8_.inCharacter()) {
+    return;
+  }
+  mode_ = Mode::ground;
+  keys.push_back(character ? characterKeyOf(*character) : NO_PC_KEY);
 }
 
 void KeyDecoder::feedControlString(std::uint8_t byte) {
@@ -650,7 +718,8 @@ void KeyDecoder::settleHeld(std::vector<Key>& keys, bool deciding) {
       return;
     case Reading::Kind::incomplete:
       if (deciding) {
-        finishHeld(held_.size(), standingKey(held_), keys);
+        const Reading asTheyStand = standing(held_);
+        finishHeld(asTheyStand.length, asTheyStand.key, keys);
       }
       return;
   }

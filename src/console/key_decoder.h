@@ -31,11 +31,15 @@ struct CharacterSet {
 // Turns a terminal's input bytes into the PC keyboard's keys: typed characters, the key strings
 // of the terminal's description, and the escape sequences of ECMA-48 that terminals send for
 // keys. Knows no clock: each read comes with its arrival time, and an Escape that may begin a
-// sequence is held back until the caller says its time is up.
+// sequence (or, in a locale without UTF-8, what may begin a UTF-8 character) is held back until
+// the caller says its time is up.
 class KeyDecoder {
  public:
   // An Escape with nothing after it for this long is the Escape key itself.
   static constexpr std::chrono::milliseconds ESCAPE_WAIT{25};
+  // A control string longer than this without a pause is a terminal's reply: nobody types so
+  // much at once. Shorter ones are held until their end, or taken for typing at a pause.
+  static constexpr std::size_t LONGEST_TYPED_STRING = 256;
 
   explicit KeyDecoder(std::vector<KeyString> terminalKeys = {}, CharacterSet characters = {});
 
@@ -48,12 +52,22 @@ class KeyDecoder {
   std::vector<Key> decide();
 
  private:
-  enum class Mode { ground, held, controlString, controlStringEscape, skippingToFinal };
+  enum class Mode {
+    ground,
+    held,
+    foreignCharacter,
+    controlString,
+    controlStringEscape,
+    skippingToFinal
+  };
 
   void feed(std::string_view bytes, std::vector<Key>& keys);
   void feed(std::uint8_t byte, std::vector<Key>& keys);
   void feedGround(std::uint8_t byte, std::vector<Key>& keys);
   std::optional<char32_t> characterOf(std::uint8_t byte);
+  bool isForeign(std::uint8_t byte) const;
+  void startForeignCharacter(std::uint8_t byte, std::vector<Key>& keys);
+  void feedForeignCharacter(std::uint8_t byte, std::vector<Key>& keys);
   void feedControlString(std::uint8_t byte);
   void feedSkipped(std::uint8_t byte, std::vector<Key>& keys);
   void settleHeld(std::vector<Key>& keys, bool deciding);
@@ -64,9 +78,9 @@ class KeyDecoder {
 
   std::vector<KeyString> terminalKeys_;
   CharacterSet characters_;
-  Utf8Decoder utf8_;
+  Utf8Decoder utf8_;  // in a locale without UTF-8, for the characters it has no bytes for
   Mode mode_ = Mode::ground;
-  std::string held_;  // from an Escape on: never longer than the longest sequence read whole
+  std::string held_;  // from an Escape on: never longer than the longest string read whole
   TimePoint lastArrival_{};
 };
 

@@ -136,7 +136,7 @@ std::vector<KeyString> terminfoKeys() {
     Key key;
   };
   // Modified keys (the extended names) keep the PC's codes where it had them.
-  static const std::array<Named, 46> NAMED = {{
+  static const std::array<Named, 50> NAMED = {{
       {"kcuu1", extendedKey(scan::UP)},
       {"kcud1", extendedKey(scan::DOWN)},
       {"kcub1", extendedKey(scan::LEFT)},
@@ -184,6 +184,10 @@ std::vector<KeyString> terminfoKeys() {
       {"kRIT", extendedKey(scan::RIGHT)},
       {"kHOM", extendedKey(scan::HOME)},
       {"kEND", extendedKey(scan::END)},
+      {"kDC", extendedKey(scan::DELETE)},
+      {"kIC", extendedKey(scan::INSERT)},
+      {"kNXT", extendedKey(scan::PAGE_DOWN)},
+      {"kPRV", extendedKey(scan::PAGE_UP)},
   }};
   std::vector<KeyString> keys;
   for (const Named& named : NAMED) {

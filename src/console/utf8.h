@@ -40,10 +40,11 @@ class Utf8Decoder {
     missing_ = 0;  // whatever was pending is broken
     return startWith(byte);
   }
-
- private:
+  // Bytes of a character have come and more are due.
+  bool inCharacter() const { return missing_ > 0; }
   static bool isContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
+ private:
   std::optional<char32_t> startWith(std::uint8_t byte) {
     if (byte < 0x80) {
       return byte;

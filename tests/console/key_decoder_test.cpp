@@ -28,6 +28,9 @@ constexpr Key RIGHT = extendedKey(scan::RIGHT);
 constexpr Key HOME = extendedKey(scan::HOME);
 constexpr Key END = extendedKey(scan::END);
 constexpr Key INSERT = extendedKey(scan::INSERT);
+constexpr Key DELETE = extendedKey(scan::DELETE);
+constexpr Key PAGE_UP = extendedKey(scan::PAGE_UP);
+constexpr Key PAGE_DOWN = extendedKey(scan::PAGE_DOWN);
 
 constexpr Key functionKey(int number) {
   if (number <= 10) {
@@ -60,6 +63,23 @@ Keys keysOf(std::string_view bytes) {
   KeyDecoder decoder;
   return keysOf(decoder, bytes);
 }
+
+// The keys of plain text, one a byte.
+Keys textKeys(std::string_view text) {
+  Keys keys;
+  for (const char c : text) {
+    keys.push_back(characterKey(static_cast<std::uint8_t>(c)));
+  }
+  return keys;
+}
+
+Keys joined(Keys keys, const Keys& more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+  return keys;
+}
+
+// The C locale: ASCII, and no character for any byte beyond it.
+const CharacterSet ASCII_ONLY{.utf8 = false};
 
 struct Case {
   const char* name;
@@ -138,10 +158,27 @@ TEST(KeyDecoderBytes, ASingleByteCharacterSetReadsHighBytesThroughItsTable) {
   expectKeys(decoder, {
                           {"a character of the code page", "\xe9", {characterKey(130)}},
                           {"one without a glyph", "\xa4", {NO_PC_KEY}},
-                          {"no character in the set", "\x81z", {characterKey('z')}},
-                          {"not read as UTF-8", "\xc3\xa9", {NO_PC_KEY}},
+                          {"no character in the set", "\x81z", {NO_PC_KEY, characterKey('z')}},
+                          {"not read as UTF-8", "\xc3\xa9", {NO_PC_KEY, NO_PC_KEY}},
                           {"Alt with one is the character", "\x1b\xe9", {characterKey(130)}},
                           {"sequences as ever", "\x1b[B\x1bOA", {DOWN, UP}},
+                      });
+}
+
+// The terminal may send Latin-1 or UTF-8 there: a key pressed is a key either way.
+TEST(KeyDecoderBytes, InTheCLocaleEveryCharacterBeyondAsciiIsOneKey) {
+  KeyDecoder decoder({}, ASCII_ONLY);
+  expectKeys(decoder, {
+                          {"Latin-1 e acute", "\xe9", {NO_PC_KEY}},
+                          {"Latin-9 euro", "\xa4", {NO_PC_KEY}},
+                          {"a byte never in UTF-8", "\xff", {NO_PC_KEY}},
+                          {"two Latin-1 characters", "\xe9\xe8", {NO_PC_KEY, NO_PC_KEY}},
+                          {"Latin-1, then a letter", "\xe9x", {NO_PC_KEY, characterKey('x')}},
+                          {"UTF-8 e acute all the same", "\xc3\xa9", {characterKey(130)}},
+                          {"UTF-8 euro, no glyph", "\xe2\x82\xac", {NO_PC_KEY}},
+                          {"UTF-8 surrogate", "\xed\xa0\x80", {NO_PC_KEY}},
+                          {"UTF-8 cut short by a sequence", "\xe2\x82\x1b[A", {NO_PC_KEY, UP}},
+                          {"Alt with UTF-8 e acute", "\x1b\xc3\xa9", {characterKey(130)}},
                       });
 }
 
@@ -182,11 +219,42 @@ TEST(KeyDecoderEscape, HeldBytesAreDecidedAsTheyStand) {
       {"an SS3 with its modifier", "\x1bO5", {}},
       {"a Linux function key begun", "\x1b[[", {}},
       {"a mouse report begun", "\x1b[M ", {}},
-      {"an unterminated string", "\x1b]0;title", {}},
-      {"rxvt's Shift-Insert", "\x1b[2$", {INSERT}},
-      {"rxvt's Shift-F11", "\x1b[23$", {functionKey(11)}},
-      {"rxvt's Shift with no key", "\x1b[99$", {NO_PC_KEY}},
+      {"a string never ended was typed", "\x1b]0;ti",
+       joined({characterKey(']')}, textKeys("0;ti"))},
   });
+}
+
+// Only a terminal's reply, which comes whole, is a control string: Alt with its opener and the
+// keys typed straight after it stay keys.
+TEST(KeyDecoderEscape, AltWithAStringOpenerAndTheKeysAfterItAreKeys) {
+  struct Opener {
+    char byte;
+    Key alt;
+  };
+  for (const Opener& o :
+       {Opener{']', characterKey(']')}, Opener{'P', altLetter('p')}, Opener{'_', characterKey('_')},
+        Opener{'^', characterKey('^')}, Opener{'X', altLetter('x')}}) {
+    const std::string opener{'\x1b', o.byte};
+    EXPECT_EQ(keysOf(opener + "ab"), (Keys{o.alt, characterKey('a'), characterKey('b')})) << o.byte;
+    EXPECT_EQ(keysOf(opener + "a\r\x1b[B"), (Keys{o.alt, characterKey('a'), ENTER, DOWN}))
+        << o.byte;
+    EXPECT_EQ(keysOf(opener + "ab\x07"
+                              "c"),
+              Keys{characterKey('c')})
+        << o.byte;
+    EXPECT_EQ(keysOf(opener + "ab\x1b\\c"), Keys{characterKey('c')}) << o.byte;
+
+    // Typed fast, each key within the Escape wait of the one before.
+    KeyDecoder decoder;
+    Keys keys = decoder.take(opener, START);
+    for (const auto& [bytes, at] : {std::pair{"y", 20ms}, {"z", 40ms}}) {
+      const Keys got = decoder.take(bytes, START + at);
+      keys.insert(keys.end(), got.begin(), got.end());
+    }
+    EXPECT_EQ(decoder.decisionDue(), START + 40ms + KeyDecoder::ESCAPE_WAIT) << o.byte;
+    keys = joined(keys, decoder.decide());
+    EXPECT_EQ(keys, (Keys{o.alt, characterKey('y'), characterKey('z')})) << o.byte;
+  }
 }
 
 TEST(KeyDecoderSequences, TheKeysOfCommonTerminals) {
@@ -326,8 +394,10 @@ TEST(KeyDecoderSequences, ReportsAndStringsAreNoKeyAndOtherSequencesAKeyThePcHad
        "\x1bXstring\x07"
        "g",
        {characterKey('g')}},
-      {"a string cut off by a sequence", "\x1b]0;ti\x1b[A", {UP}},
-      {"a string cut off by Alt", "\x1b]0;ti\x1bx", {altLetter('x')}},
+      {"a string cut off by a sequence was typed", "\x1b]0;ti\x1b[A",
+       joined(joined({characterKey(']')}, textKeys("0;ti")), {UP})},
+      {"a string cut off by Alt was typed", "\x1bPti\x1bx",
+       joined(joined({altLetter('p')}, textKeys("ti")), {altLetter('x')})},
       {"an empty string",
        "\x1b]\x07"
        "h",
@@ -340,6 +410,31 @@ TEST(KeyDecoderSequences, ReportsAndStringsAreNoKeyAndOtherSequencesAKeyThePcHad
       {"a position, not F3", "\x1b[12;40R", {NO_PC_KEY}},
       {"too many parameters", "\x1b[1;2;3;4~", {NO_PC_KEY}},
   });
+}
+
+// rxvt's Shift with the editing and function keys: the $ ends them, though ECMA-48 would wait for
+// a final byte after it.
+TEST(KeyDecoderSequences, RxvtsShiftedKeysEndAtTheDollarAndTheNextKeyIsItsOwn) {
+  expectKeys({
+      {"Shift-Insert", "\x1b[2$", {INSERT}},
+      {"Shift-Delete", "\x1b[3$", {DELETE}},
+      {"Shift-Page Up", "\x1b[5$", {PAGE_UP}},
+      {"Shift-Page Down", "\x1b[6$", {PAGE_DOWN}},
+      {"Shift-Home", "\x1b[7$", {HOME}},
+      {"Shift-End", "\x1b[8$", {END}},
+      {"Shift-F11", "\x1b[23$", {functionKey(11)}},
+      {"Shift-F12", "\x1b[24$", {functionKey(12)}},
+      {"Shift with no PC key", "\x1b[34$", {NO_PC_KEY}},
+      {"then a letter", "\x1b[7$x", {HOME, characterKey('x')}},
+      {"then a final byte", "\x1b[3$A", {DELETE, characterKey('A')}},
+      {"then a digit", "\x1b[2$5", {INSERT, characterKey('5')}},
+      {"then Enter", "\x1b[3$\r", {DELETE, ENTER}},
+      {"then a sequence", "\x1b[8$\x1b[A", {END, UP}},
+      {"a report with a dollar is still none", "\x1b[?2026;2$y", {}},
+  });
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.take("\x1b[3$", START), Keys{DELETE});
+  EXPECT_FALSE(decoder.decisionDue().has_value());
 }
 
 TEST(KeyDecoderSequences, ABrokenSequenceIsDroppedAndTheByteThatBrokeItReadAfresh) {
@@ -441,12 +536,31 @@ TEST(KeyDecoderTiming, TheDecisionIsDueAWaitAfterTheLatestReadOfTheHeldBytes) {
   EXPECT_FALSE(decoder.decisionDue().has_value());
 }
 
-TEST(KeyDecoderTiming, AStringOpenAtTheDecisionIsAbandoned) {
+TEST(KeyDecoderTiming, AStringOpenAtAPauseWasTypedUnlessLongerThanAnyoneTypesAtOnce) {
   KeyDecoder decoder;
-  EXPECT_TRUE(decoder.take("\x1b]0;a long ti", START).empty());
-  EXPECT_TRUE(decoder.take("tle that goes on", START + 20ms).empty());
+  EXPECT_TRUE(decoder.take("\x1b]0;a ti", START).empty());
+  EXPECT_TRUE(decoder.take("tle", START + 20ms).empty());
   EXPECT_EQ(decoder.decisionDue(), START + 20ms + KeyDecoder::ESCAPE_WAIT);
-  EXPECT_EQ(decoder.take("a\x07", START + 100ms), (Keys{characterKey('a'), characterKey(7)}));
+  EXPECT_EQ(decoder.take("a", START + 100ms),
+            joined(joined({characterKey(']')}, textKeys("0;a title")), {characterKey('a')}));
+  EXPECT_FALSE(decoder.decisionDue().has_value());
+
+  const std::string reply(KeyDecoder::LONGEST_TYPED_STRING, 'r');
+  EXPECT_TRUE(decoder.take("\x1b]0;" + reply, START + 1s).empty());
+  EXPECT_TRUE(decoder.take("goes on", START + 1s + 20ms).empty());
+  EXPECT_EQ(decoder.take("a\x07", START + 2s), (Keys{characterKey('a'), characterKey(7)}));
+  EXPECT_FALSE(decoder.decisionDue().has_value());
+}
+
+TEST(KeyDecoderTiming, InTheCLocaleACharacterCutShortByAPauseIsStillAKey) {
+  KeyDecoder decoder({}, ASCII_ONLY);
+  EXPECT_TRUE(decoder.take("\xc3", START).empty());
+  EXPECT_EQ(decoder.take("\xa9", START + 10ms), Keys{characterKey(130)});
+  EXPECT_TRUE(decoder.take("\xe9", START + 1s).empty());
+  EXPECT_EQ(decoder.decisionDue(), START + 1s + KeyDecoder::ESCAPE_WAIT);
+  EXPECT_EQ(decoder.decide(), Keys{NO_PC_KEY});
+  EXPECT_EQ(decoder.take("\xe2\x82", START + 2s), Keys{});
+  EXPECT_EQ(decoder.take("x", START + 3s), (Keys{NO_PC_KEY, characterKey('x')}));
   EXPECT_FALSE(decoder.decisionDue().has_value());
 }
 
@@ -479,7 +593,8 @@ std::vector<Event> commonSequences() {
       {"\x1bO", {altLetter('o')}, true},
       {"\x1b]", {characterKey(']')}, true},
       {"\x1b[1;", {}, true},
-      {"\x1b]2;title", {}, true},
+      {"\x1b]2;title", joined({characterKey(']')}, textKeys("2;title")), true},
+      {"\x1bPab", {altLetter('p'), characterKey('a'), characterKey('b')}, true},
       {"\x1b[" + std::string(80, '9'), {}, true},
       {"\x1bx", {altLetter('x')}},
       {"\x1b"
@@ -503,7 +618,10 @@ std::vector<Event> commonSequences() {
       {"\x1b[9~", {NO_PC_KEY}},
       {"\x1b]0;title\x07", {}},
       {"\x1bPq#0;2;0;0;0\x1b\\", {}},
-      {"\x1b]0;t\x1b[C", {RIGHT}},
+      {"\x1b]0;t\x1b[C",
+       {characterKey(']'), characterKey('0'), characterKey(';'), characterKey('t'), RIGHT}},
+      {"\x1b[3$", {DELETE}},
+      {"\x1b[7$", {HOME}},
       {"\x1b[2\r", {ENTER}},
       {"\x1b[" + std::string(80, '1') + "~", {}},
   };
@@ -552,20 +670,37 @@ Setting latinSetting() {
   for (const Typed& t : std::vector<Typed>{{"\xe9", characterKey(130)},
                                            {"\xa3", characterKey(156)},
                                            {"\xa4", NO_PC_KEY},
-                                           {"\x85", std::nullopt}}) {
+                                           {"\x85", NO_PC_KEY}}) {
     setting.typing.push_back(t);
   }
   for (const Event& e : std::vector<Event>{{"\x1bOw", {HOME}},
                                            {"\x1b[2$", {INSERT}},
                                            {"\x1b\xe9", {characterKey(130)}},
-                                           {"\x1b[1\x81", {}}}) {
+                                           {"\x1b[1\x81", {NO_PC_KEY}}}) {
+    setting.sequences.push_back(e);
+  }
+  return setting;
+}
+
+// The C locale: UTF-8 from the terminal all the same, or a single-byte set.
+Setting asciiSetting() {
+  Setting setting{"C locale", {}, ASCII_ONLY, commonTyping(), commonSequences()};
+  for (const Typed& t :
+       std::vector<Typed>{{"\x85", NO_PC_KEY}, {"\xa4", NO_PC_KEY}, {"\xff", NO_PC_KEY}}) {
+    setting.typing.push_back(t);
+  }
+  // A character's bytes come at once: a pause among them cuts it short.
+  for (const Event& e : std::vector<Event>{{"\xc3\xa9", {characterKey(130)}},
+                                           {"\xe2\x82\xac", {NO_PC_KEY}},
+                                           {"\xe9", {NO_PC_KEY}, true},
+                                           {"\x1b\xc3\xa9", {characterKey(130)}}}) {
     setting.sequences.push_back(e);
   }
   return setting;
 }
 
 std::vector<Setting> settings() {
-  return {utf8Setting(), latinSetting()};
+  return {utf8Setting(), latinSetting(), asciiSetting()};
 }
 
 // Typing of one to eight characters: no Escape in it, so any pause may fall inside.
@@ -590,8 +725,7 @@ class StreamFeeder {
   StreamFeeder(const Setting& setting, std::mt19937& random)
       : decoder_(setting.terminalKeys, setting.characters), random_(random) {}
 
-  void send(const Event& event, std::chrono::milliseconds pauseBefore) {
-    const bool typing = event.bytes.find('\x1b') == std::string::npos;
+  void send(const Event& event, std::chrono::milliseconds pauseBefore, bool typing) {
     // Inside a sequence every read comes within the wait; typing may pause as long as it likes.
     const int longestGap = typing ? 1000 : 24;
     now_ += pauseBefore;
@@ -645,8 +779,10 @@ TEST(KeyDecoderStreams, RandomStreamsOfKeysSplitAnywhereGiveExactlyTheirKeys) {
                                          0, setting.sequences.size() - 1)(random)];
         // After bytes held back, anything that comes in time would join them.
         const int shortestPause = lastHeld ? 26 : 0;
-        feeder.send(event, std::chrono::milliseconds(
-                               std::uniform_int_distribution<int>(shortestPause, 300)(random)));
+        feeder.send(event,
+                    std::chrono::milliseconds(
+                        std::uniform_int_distribution<int>(shortestPause, 300)(random)),
+                    typing);
         ASSERT_EQ(feeder.decoder().decisionDue().has_value(), event.held)
             << "after event " << i << " of " << event.bytes.size() << " bytes";
         expected.insert(expected.end(), event.keys.begin(), event.keys.end());

@@ -176,22 +176,30 @@ TEST_F(KeyProbe, AKeyWithoutAPcKeyIsStillAKeyAndABurstKeepsItsOrder) {
   EXPECT_EQ(probe.rowText(5), "62");
 }
 
-// Bytes that are not characters of the locale cost nothing but themselves, in one burst.
-TEST(KeyProbeInput, MalformedBytesAreDroppedAndTheKeysAfterThemKept) {
-  for (const char* locale : {"LANG=C.UTF-8", "LANG=C"}) {
-    PtySession probe(KEY_PROBE_BINARY, {"TERM=xterm-256color", locale});
-    ASSERT_TRUE(probe.waitForText(1, "ready")) << locale;
+// Malformed UTF-8 in one burst: in a UTF-8 locale the bad bytes cost nothing but themselves; in
+// the C locale, which has no characters beyond ASCII, each is a key the PC had not.
+TEST(KeyProbeInput, MalformedBytesCostNoKeyAfterThem) {
+  struct LocaleCase {
+    const char* locale;
+    std::vector<std::string> lines;
+  };
+  for (const LocaleCase& c :
+       {LocaleCase{"LANG=C.UTF-8", {"61", "62", "63", "0D"}},
+        LocaleCase{"LANG=C", {"00 00", "61", "00 00", "62", "00 00", "63", "00 00", "0D"}}}) {
+    PtySession probe(KEY_PROBE_BINARY, {"TERM=xterm-256color", c.locale});
+    ASSERT_TRUE(probe.waitForText(1, "ready")) << c.locale;
     probe.send(
         "\x80"
         "a\xc3"
         "b\xe2\x82"
         "c\xff\r");
-    EXPECT_TRUE(probe.waitForText(5, "0D")) << locale;
-    EXPECT_EQ(probe.rowText(2), "61") << locale;
-    EXPECT_EQ(probe.rowText(3), "62") << locale;
-    EXPECT_EQ(probe.rowText(4), "63") << locale;
+    const int last = static_cast<int>(c.lines.size()) + 1;
+    EXPECT_TRUE(probe.waitForText(last, "0D")) << c.locale;
+    for (int row = 2; row <= last; ++row) {
+      EXPECT_EQ(probe.rowText(row), c.lines[static_cast<std::size_t>(row - 2)]) << c.locale;
+    }
     probe.send("\x04");
-    EXPECT_EQ(probe.waitForExit(), 0) << locale;
+    EXPECT_EQ(probe.waitForExit(), 0) << c.locale;
   }
 }
 
