@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "bank/question_record.h"
 #include "bank/row_layout.h"
 #include "console/cp437.h"
+#include "console/text_console.h"
 #include "console/utf8.h"
 
 namespace zq {
@@ -151,33 +153,80 @@ bool showsInAMessage(char32_t c) {
                       [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
 
-// What to type instead of the typographic characters a word processor puts in.
-std::string_view plainReplacement(char32_t c) {
-  struct Replacement {
-    char32_t character;
-    std::string_view advice;
-  };
-  constexpr std::array<Replacement, 13> REPLACEMENTS = {{
-      {U'\u2018', "use the plain ' instead"},
-      {U'\u2019', "use the plain ' instead"},
-      {U'\u201A', "use the plain ' instead"},
-      {U'\u2032', "use the plain ' instead"},
-      {U'\u201C', "use the plain \" instead"},
-      {U'\u201D', "use the plain \" instead"},
-      {U'\u201E', "use the plain \" instead"},
-      {U'\u2033', "use the plain \" instead"},
-      {U'\u2010', "use the plain - instead"},
-      {U'\u2013', "use the plain - instead"},
-      {U'\u2014', "use the plain - instead"},
-      {U'\u2212', "use the plain - instead"},
-      {U'\u2026', "use three full stops instead"},
-  }};
-  for (const Replacement& replacement : REPLACEMENTS) {
-    if (replacement.character == c) {
-      return replacement.advice;
+// The plain letter for each Latin letter from U+00C0 to U+017F that the code page lacks: '.'
+// where it has the letter itself, or where no plain letter is the obvious stand-in.
+constexpr char32_t FIRST_PLAIN_LATIN = U'\u00C0';
+constexpr std::string_view PLAIN_LATIN_LETTERS =
+    "AAAA....E.EEIIII..OOOO...UUU.Y.."   // U+00C0
+    "...a.................o.......y.."   // U+00E0
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGg"   // U+0100
+    "GgGgHhHhIiIiIiIiIi..JjKk.LlLlLlL"   // U+0120
+    "lLlNnNnNn...OoOoOo..RrRrRrSsSsSs"   // U+0140
+    "SsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";  // U+0160
+static_assert(PLAIN_LATIN_LETTERS.size() == 0x180 - 0xC0);
+
+struct Replacement {
+  char32_t character;
+  std::string_view text;  // UTF-8
+};
+
+// What to type instead of the characters a word processor puts in, and of the code page's
+// symbols that the screen takes for control codes.
+constexpr std::array<Replacement, 31> REPLACEMENTS = {{
+    {U'\u00A9', "(c)"},
+    {U'\u00AE', "(R)"},
+    {U'\u00D7', "x"},
+    {U'\u0132', "IJ"},
+    {U'\u0133', "ij"},
+    {U'\u0152', "OE"},
+    {U'\u0153', "oe"},
+    {U'\u2010', "-"},
+    {U'\u2011', "-"},
+    {U'\u2012', "-"},
+    {U'\u2013', "-"},
+    {U'\u2014', "-"},
+    {U'\u2015', "-"},
+    {U'\u2018', "'"},
+    {U'\u2019', "'"},
+    {U'\u201A', "'"},
+    {U'\u201B', "'"},
+    {U'\u201C', "\""},
+    {U'\u201D', "\""},
+    {U'\u201E', "\""},
+    {U'\u201F', "\""},
+    {U'\u2022', "\xE2\x88\x99"},  // the bullet is code 7, the bell; 249 shows a dot like it
+    {U'\u2026', "..."},
+    {U'\u2032', "'"},
+    {U'\u2033', "\""},
+    {U'\u2039', "<"},
+    {U'\u203A', ">"},
+    {U'\u20AC', "EUR"},
+    {U'\u2122', "TM"},
+    {U'\u2212', "-"},
+    {U'\u266A', "\xE2\x99\xAB"},  // the note is code 13, a line end; 14 shows two notes
+}};
+
+std::string_view replacementFor(char32_t c) {
+  if (c >= FIRST_PLAIN_LATIN && c - FIRST_PLAIN_LATIN < PLAIN_LATIN_LETTERS.size()) {
+    const std::string_view letter = PLAIN_LATIN_LETTERS.substr(c - FIRST_PLAIN_LATIN, 1);
+    if (letter != ".") {
+      return letter;
     }
   }
-  return "use plain letters, digits and punctuation or an accented letter of code page 437";
+  const auto* found =
+      std::find_if(REPLACEMENTS.begin(), REPLACEMENTS.end(),
+                   [c](const Replacement& replacement) { return replacement.character == c; });
+  return found == REPLACEMENTS.end() ? std::string_view() : found->text;
+}
+
+std::string replacementAdvice(std::string_view replacement) {
+  if (replacement == "...") {
+    return "use three full stops instead";
+  }
+  if (replacement.size() == 1 && std::ispunct(static_cast<unsigned char>(replacement[0])) != 0) {
+    return "use the plain " + std::string(replacement) + " instead";
+  }
+  return "use " + std::string(replacement) + " instead";
 }
 
 std::string controlMessage(char32_t character, std::size_t column) {
@@ -192,12 +241,28 @@ std::string controlMessage(char32_t character, std::size_t column) {
          "; remove it, or use a space";
 }
 
-std::string noGlyphMessage(char32_t character, std::string_view utf8Bytes) {
-  std::string message = "character " + codePointName(character);
+std::string characterName(char32_t character, std::string_view utf8Bytes) {
+  std::string name = "character " + codePointName(character);
   if (showsInAMessage(character)) {
-    message.append(" '").append(utf8Bytes).append("'");
+    name.append(" '").append(utf8Bytes).append("'");
   }
-  return message.append(" has no glyph on the quiz's screen; ").append(plainReplacement(character));
+  return name;
+}
+
+std::string noGlyphMessage(char32_t character, std::string_view utf8Bytes) {
+  const std::string_view replacement = replacementFor(character);
+  return characterName(character, utf8Bytes) + " has no glyph on the quiz's screen; " +
+         (replacement.empty() ? std::string("use plain letters, digits and punctuation or an "
+                                            "accented letter of code page 437")
+                              : replacementAdvice(replacement));
+}
+
+std::string controlCodeMessage(char32_t character, std::string_view utf8Bytes, std::uint8_t code) {
+  const std::string_view replacement = replacementFor(character);
+  return characterName(character, utf8Bytes) + " is code " + std::to_string(code) +
+         " of code page 437, which the quiz's screen acts on instead of showing it; " +
+         (replacement.empty() ? std::string("use another character")
+                              : replacementAdvice(replacement));
 }
 
 bool isBlank(std::string_view line) {
@@ -638,9 +703,14 @@ ScreenCharacter QuestionFileReader::screenCharacter(std::string_view part, std::
     recordInText(errorAt(where, controlMessage(character, where.column)));
     return {STAND_IN, decoded.length};
   }
-  const std::optional<std::uint8_t> code = unicodeToCp437(character);
-  if (!code || *code < 0x20) {
-    recordInText(errorAt(where, noGlyphMessage(character, part.substr(at, decoded.length))));
+  const std::string_view bytes = part.substr(at, decoded.length);
+  const std::optional<std::uint8_t> code = glyphCodeOf(character);
+  if (!code) {
+    recordInText(errorAt(where, noGlyphMessage(character, bytes)));
+    return {STAND_IN, decoded.length};
+  }
+  if (TextConsole::isControlCode(*code)) {
+    recordInText(errorAt(where, controlCodeMessage(character, bytes, *code)));
     return {STAND_IN, decoded.length};
   }
   return {static_cast<char>(*code), decoded.length};

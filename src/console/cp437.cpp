@@ -122,4 +122,17 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t character) {
   return std::nullopt;
 }
 
+std::optional<std::uint8_t> glyphCodeOf(char32_t character) {
+  if (character >= 128) {
+    const auto* symbol = std::find(LOW_CODES.begin() + 1, LOW_CODES.end(), character);
+    if (symbol != LOW_CODES.end()) {
+      return static_cast<std::uint8_t>(symbol - LOW_CODES.begin());
+    }
+    if (character == HIGH_CODES[0]) {
+      return std::uint8_t{127};
+    }
+  }
+  return unicodeToCp437(character);
+}
+
 }  // namespace zq

@@ -177,6 +177,24 @@ void TextConsole::putCharacter(std::uint8_t code) {
   ++column_;
 }
 
+bool TextConsole::isControlCode(std::uint8_t code) {
+  switch (code) {
+    case BELL:
+    case TAB:
+    case LINE_FEED:
+    case HOME:
+    case FORM_FEED:
+    case CARRIAGE_RETURN:
+    case CURSOR_RIGHT:
+    case CURSOR_LEFT:
+    case CURSOR_UP:
+    case CURSOR_DOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TextConsole::putCode(std::uint8_t code) {
   switch (code) {
     case BELL:

@@ -28,6 +28,9 @@ class TextConsole {
   void writeLine(std::string_view text);
   void writeNumber(int number);
   static std::string numberText(int number);
+  // Whether writing the code acts on the screen (a line end, a cursor move, ...) instead of
+  // showing its glyph.
+  static bool isControlCode(std::uint8_t code);
 
   std::string readKey();
   std::string pollKey();

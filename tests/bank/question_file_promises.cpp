@@ -8,6 +8,7 @@
 #include "bank/question_file.h"
 #include "bank/question_record.h"
 #include "bank/row_layout.h"
+#include "console/text_console.h"
 
 namespace zq {
 namespace {
@@ -15,6 +16,12 @@ namespace {
 bool isControlByte(char c) {
   const auto byte = static_cast<std::uint8_t>(c);
   return byte < 0x20 || byte == 0x7F;
+}
+
+// A byte of a text that the console would not show as its glyph.
+bool isUnshown(char c) {
+  const auto byte = static_cast<std::uint8_t>(c);
+  return byte == 0 || TextConsole::isControlCode(byte);
 }
 
 // The characters of each line as the reader counts them: UTF-8 lead bytes, without the
@@ -71,7 +78,7 @@ std::string brokenErrorPromise(const FileReading& reading, std::string_view inpu
 bool isScreenText(std::string_view text) {
   return !text.empty() && text.front() != ' ' && text.back() != ' ' &&
          text.find("  ") == std::string_view::npos &&
-         std::none_of(text.begin(), text.end(), isControlByte);
+         std::none_of(text.begin(), text.end(), isUnshown);
 }
 
 bool fitsRows(std::string_view text, std::size_t most) {

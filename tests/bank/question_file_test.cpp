@@ -12,6 +12,9 @@
 
 #include "bank/question_file_promises.h"
 #include "bank/question_record.h"
+#include "console/cp437.h"
+#include "console/text_console.h"
+#include "console/utf8.h"
 
 namespace zq {
 namespace {
@@ -238,13 +241,40 @@ TEST(QuestionFile, ReportsEachErrorAtItsLineAndColumnSayingWhatWouldBeRight) {
        "* The starling’s song copies car alarms\n"
        "- The wren 🐦\tsings\n"
        "> The\u200Bwren is small.\n",
-       {{1, 42,
-         "character U+20AC '€' has no glyph on the quiz's screen; use plain letters, digits and "
-         "punctuation or an accented letter of code page 437"},
+       {{1, 42, "character U+20AC '€' has no glyph on the quiz's screen; use EUR instead"},
         {2, 15, "character U+2019 '’' has no glyph on the quiz's screen; use the plain ' instead"},
-        {3, 12, "character U+1F426 '🐦' has no glyph"},
+        {3, 12,
+         "character U+1F426 '🐦' has no glyph on the quiz's screen; use plain letters, digits and "
+         "punctuation or an accented letter of code page 437"},
         {3, 13, "a tab at column 13"},
         {4, 6, "character U+200B has no glyph"}}},
+      {"the obvious stand-in of a character without a glyph",
+       "# À Œuvre – “Ærø” … Łódź × ĳs ©\n- ‹a›\n* b\n> c\n",
+       {{1, 3, "character U+00C0 'À' has no glyph on the quiz's screen; use A instead"},
+        {1, 5, "'Œ' has no glyph on the quiz's screen; use OE instead"},
+        {1, 11, "'–' has no glyph on the quiz's screen; use the plain - instead"},
+        {1, 13, "'“' has no glyph on the quiz's screen; use the plain \" instead"},
+        {1, 16, "'ø' has no glyph on the quiz's screen; use plain letters"},
+        {1, 17, "'”' has no glyph on the quiz's screen; use the plain \" instead"},
+        {1, 19, "'…' has no glyph on the quiz's screen; use three full stops instead"},
+        {1, 21, "'Ł' has no glyph on the quiz's screen; use L instead"},
+        {1, 24, "'ź' has no glyph on the quiz's screen; use z instead"},
+        {1, 26, "'×' has no glyph on the quiz's screen; use x instead"},
+        {1, 28, "'ĳ' has no glyph on the quiz's screen; use ij instead"},
+        {1, 31, "'©' has no glyph on the quiz's screen; use (c) instead"},
+        {2, 3, "'‹' has no glyph on the quiz's screen; use the plain < instead"},
+        {2, 5, "'›' has no glyph"}}},
+      {"symbols of the code page that the screen acts on",
+       "# Which • is ♪ or ▲?\n- a\n* b\n> c\n",
+       {{1, 9,
+         "character U+2022 '•' is code 7 of code page 437, which the quiz's screen acts on instead "
+         "of showing it; use ∙ instead"},
+        {1, 14,
+         "character U+266A '♪' is code 13 of code page 437, which the quiz's screen acts on "
+         "instead of showing it; use ♫ instead"},
+        {1, 19,
+         "character U+25B2 '▲' is code 30 of code page 437, which the quiz's screen acts "
+         "on instead of showing it; use another character"}}},
       {"a marker without its space, read as the marker it was meant to be",
        STARLING + "#Which bird is the smallest?\n-The wren\n*The goldcrest\n>Goldcrests are.\n",
        {{5, 2, "'#' starts a question only when a space follows it; indent a line that continues"},
@@ -275,6 +305,26 @@ TEST(QuestionFile, ReportsEachErrorAtItsLineAndColumnSayingWhatWouldBeRight) {
   for (const Case& c : cases) {
     expectErrors(c.name, readQuestionFile(c.text), c.errors);
   }
+}
+
+TEST(QuestionFile, EveryCodeTheScreenShowsAsAGlyphIsReadAsThatCodeAndOnlyTheControlCodesRefused) {
+  std::vector<int> refused;
+  for (int code = 1; code <= 255; ++code) {
+    if (code == ' ') {
+      continue;
+    }
+    std::string glyph;
+    appendUtf8(glyph, cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    const FileReading reading = readQuestionFile("# Is " + glyph + " shown?\n- a\n* b\n> c\n");
+    if (!reading.ok()) {
+      refused.push_back(code);
+    } else {
+      EXPECT_EQ(reading.set.questions[0].question,
+                "Is " + std::string(1, static_cast<char>(code)) + " shown?")
+          << "code " << code;
+    }
+  }
+  EXPECT_EQ(refused, (std::vector<int>{7, 9, 10, 11, 12, 13, 28, 29, 30, 31}));
 }
 
 TEST(QuestionFile, WholeFileProblemsComeAloneWithoutLineErrors) {
@@ -367,9 +417,15 @@ TEST(QuestionFile, WritesTheFormatItReadsInUtf8) {
                                         "> He flew from near Calais to Dover in 1909.\n");
 }
 
-// A text of random words in any byte the screen shows, `most` bytes at the longest.
+// A text of random words in any byte the screen shows as a glyph, `most` bytes at the longest.
 std::string randomText(std::mt19937& random, std::size_t most) {
-  std::uniform_int_distribution<int> code(33, 254);
+  std::vector<char> glyphs;
+  for (int code = 1; code <= 255; ++code) {
+    if (code != ' ' && !TextConsole::isControlCode(static_cast<std::uint8_t>(code))) {
+      glyphs.push_back(static_cast<char>(code));
+    }
+  }
+  std::uniform_int_distribution<std::size_t> glyph(0, glyphs.size() - 1);
   std::uniform_int_distribution<std::size_t> wordLength(1, 12);
   std::uniform_int_distribution<std::size_t> textLength(1, most);
   const std::size_t length = textLength(random);
@@ -379,8 +435,7 @@ std::string randomText(std::mt19937& random, std::size_t most) {
       text.push_back(' ');
     }
     for (std::size_t i = wordLength(random); i > 0 && text.size() < length; --i) {
-      const int c = code(random);
-      text.push_back(static_cast<char>(c == 127 ? 255 : c));
+      text.push_back(glyphs[glyph(random)]);
     }
   }
   return text.back() == ' ' ? text + "x" : text;

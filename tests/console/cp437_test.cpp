@@ -31,6 +31,19 @@ TEST(Cp437, TypedCharactersFindTheirCodeAndOnlyThose) {
   EXPECT_FALSE(unicodeToCp437(U'\u4E2D').has_value());
 }
 
+// A typed symbol must not become a control key (the note, 13, would be Enter); written text may.
+TEST(Cp437, TheSymbolsOfTheLowCodesAreGlyphsOfTextButNoTypedKeys) {
+  for (int code = 1; code <= 255; ++code) {
+    if (code == ' ') {
+      continue;
+    }
+    const char32_t glyph = cp437ToUnicode(static_cast<std::uint8_t>(code));
+    EXPECT_EQ(glyphCodeOf(glyph), code) << "code " << code;
+    EXPECT_EQ(unicodeToCp437(glyph).has_value(), code >= ' ' && code != 127) << "code " << code;
+  }
+  EXPECT_FALSE(glyphCodeOf(U'\u20AC').has_value());
+}
+
 TEST(Cp437, EveryCodeHasALegibleAsciiStandIn) {
   for (int code = 0; code <= 255; ++code) {
     const char c = asciiStandIn(static_cast<std::uint8_t>(code));
