@@ -13,7 +13,7 @@
 #include "state/quiz_state.h"
 #include "web_terminal.h"
 
-// The page's side is in index.html (window.zqPage). JavaScript, which clang-format would read
+// The page's side is in page.js (window.zqPage). JavaScript, which clang-format would read
 // as C++.
 // clang-format off
 EM_JS(void, zq_finished, (), { window.zqPage.finished(); });

@@ -18,7 +18,7 @@ constexpr std::int32_t NO_REPORT = -1;
 
 }  // namespace
 
-// The page's side is in index.html (window.zqPage); these only call it. JavaScript, which
+// The page's side is in page.js (window.zqPage); these only call it. JavaScript, which
 // clang-format would read as C++.
 // clang-format off
 EM_JS(void, zq_paint, (const std::uint32_t* cells, int rowMask),

@@ -15,8 +15,8 @@ const KEY_SPACING_MS = 50;
 const FRAME_MS = 1000 / 60;
 const FRAME_PROBES = 20;
 const IDLE_MS = 10000;
-const PAGE_FILES = ["index.html", "zephrolanic-quiz.js", "zephrolanic-quiz.wasm",
-                    "DejaVuSansMono-cp437.woff2"];
+const PAGE_FILES = ["index.html", "page.css", "page.js", "zephrolanic-quiz.js",
+                    "zephrolanic-quiz.wasm", "DejaVuSansMono-cp437.woff2"];
 const UNFETCHED_FILE = "DejaVuSansMono-LICENCE.txt";
 const DRAW_MS = 0.5;
 const DRAWS_TO_REST = 7442;
@@ -155,7 +155,7 @@ function measureSize() {
   const total = rows.reduce((sum, [, bytes]) => sum + bytes, 0);
   return [
     ...rows.map(([name, bytes]) => [`size gzipped -9: ${name}`, kb(bytes), ""]),
-    ["size gzipped -9: the four files the page fetches", kb(total), "at most 400 KB"],
+    ["size gzipped -9: the files the page fetches", kb(total), "at most 400 KB"],
     [`  not fetched by the page: ${UNFETCHED_FILE}`, kb(gzipped(UNFETCHED_FILE)), ""],
   ];
 }

@@ -20,6 +20,7 @@ const FOLDERS = [
 
 const TYPES = {
   ".html": "text/html; charset=utf-8",
+  ".css": "text/css",
   ".js": "text/javascript",
   ".wasm": "application/wasm",
   ".woff2": "font/woff2",

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: MIT
+"use strict";
+(() => {
+  const ROWS = 25, COLUMNS = 80;
+  const screen = document.getElementById("screen");
+  const live = document.getElementById("live");
+  const note = document.getElementById("note");
+  const errors = document.getElementById("errors");
+  const muteButton = document.getElementById("mute");
+  const rows = [];
+  const text = new Array(ROWS).fill("");
+  for (let row = 0; row < ROWS; ++row) {
+    rows.push(screen.appendChild(document.createElement("div")));
+  }
+
+  // Keys without a character of their own: the PC's set-1 scan codes.
+  const SCAN = {
+    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83, Clear: 76,
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+  };
+  const CTRL_SCAN = { ArrowLeft: 115, ArrowRight: 116, End: 117, PageDown: 118, Home: 119,
+                      PageUp: 132 };
+  const CHARACTER = { Enter: 13, Escape: 27, Backspace: 8 };
+  const IGNORED = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock",
+                           "ScrollLock", "Dead", "Compose", "Process", "OS", "Fn"]);
+  const TYPED = 1 << 30;
+
+  const keys = [];
+  let wake = null;      // resolves the program's wait
+  let audio = null;
+  let over = false;
+
+  // Keys the browser keeps: its shortcuts (with Alt, Meta or Ctrl, but for the PC's own Ctrl
+  // keys; AltGr typing a character is no shortcut), F11 and F12, Tab to move between the
+  // controls, and Enter or Space on one of them.
+  function browserKeeps(event) {
+    const key = event.key;
+    if (event.isComposing) return true;
+    if (!event.getModifierState("AltGraph") &&
+        (event.altKey || event.metaKey || (event.ctrlKey && CTRL_SCAN[key] === undefined))) {
+      return true;
+    }
+    if (key === "F11" || key === "F12" || key === "Tab") return true;
+    const onControl = event.target instanceof Element &&
+                      event.target.closest("button, input, a, label") !== null;
+    return onControl && (key === "Enter" || key === " ");
+  }
+
+  // The report the program decodes (see web_terminal.cpp), or null for no key at all.
+  function report(event) {
+    const key = event.key;
+    if (IGNORED.has(key)) return null;
+    if (event.ctrlKey && CTRL_SCAN[key] !== undefined) return CTRL_SCAN[key] << 8;
+    if (SCAN[key] !== undefined) return SCAN[key] << 8;
+    if (CHARACTER[key] !== undefined) return CHARACTER[key];
+    const points = Array.from(key);
+    if (points.length === 1) return TYPED | points[0].codePointAt(0);
+    return 0;  // a key the PC did not have
+  }
+
+  // Sound starts with the first key (browsers allow it only then) and rests between tones:
+  // a running AudioContext keeps the browser's audio threads busy while the page waits.
+  let allowed = false, sounding = 0;
+  function startAudio() {
+    try {
+      if (!audio) {
+        audio = new AudioContext();
+        // Running is news whether it comes at once or later, from this key or another.
+        const running = () => {
+          if (audio.state !== "running") return;
+          allowed = true;
+          if (sounding === 0) audio.suspend().catch(() => {});
+        };
+        audio.addEventListener("statechange", running);
+        running();
+      } else if (!allowed) {
+        audio.resume().catch(() => {});  // refused before; this key may be allowed to
+      }
+    } catch (error) {
+      audio = null;
+    }
+  }
+  function toneEnded() {
+    if (--sounding === 0) audio.suspend().catch(() => {});
+  }
+
+  function press(value) {
+    if (over) { location.reload(); return; }
+    startAudio();
+    keys.push(value);
+    if (wake) wake();
+  }
+
+  document.addEventListener("keydown", (event) => {
+    if (browserKeeps(event)) return;
+    const value = report(event);
+    if (value === null) return;
+    event.preventDefault();
+    tapped = 0;
+    press(value);
+  });
+
+  // Taps and clicks. The question screen's box has its top on row 10 and an option on each
+  // row from 11 between its '│' sides; the rows above it tell one question from the next.
+  let tapped = 0, tappedQuestion = "";
+  function optionAt(row, column) {
+    if (row < 11 || row > 15 || !text[9].includes("┌")) return 0;
+    const line = text[row - 1];
+    const left = line.indexOf("│"), right = line.lastIndexOf("│");
+    return left >= 0 && left < column - 1 && column - 1 < right ? row - 10 : 0;
+  }
+  screen.addEventListener("click", (event) => {
+    const box = screen.getBoundingClientRect();
+    const row = Math.floor((event.clientY - box.top) / box.height * ROWS) + 1;
+    const column = Math.floor((event.clientX - box.left) / box.width * COLUMNS) + 1;
+    const option = optionAt(row, column);
+    const question = text.slice(0, 9).join("\n");
+    if (option === 0) {
+      tapped = 0;
+      press(0);  // no command's key: it ends a wait for any key
+    } else if (option === tapped && question === tappedQuestion) {
+      tapped = 0;
+      press(CHARACTER.Enter);
+    } else {
+      tapped = option;
+      tappedQuestion = question;
+      press(TYPED | (48 + option));  // the option's digit
+    }
+  });
+
+  // Buttons give the focus back, so that Enter or Space goes to the quiz and not to them.
+  function onClick(id, action) {
+    const button = document.getElementById(id);
+    button.addEventListener("click", () => { action(); button.blur(); });
+  }
+  // For a screen without a keyboard: a key that matches no command, and the two letters the
+  // quiz asks for.
+  onClick("any-key", () => press(0));
+  onClick("key-y", () => press(TYPED | 0x79));
+  onClick("key-x", () => press(TYPED | 0x78));
+
+  function stored(key) {
+    try { return sessionStorage.getItem(key); } catch (error) { return null; }
+  }
+  let muted = stored("zq-muted") === "1";
+  function showMuted() {
+    muteButton.textContent = muted ? "Sound: off" : "Sound: on";
+    muteButton.setAttribute("aria-pressed", String(muted));
+  }
+  showMuted();
+  onClick("mute", () => {
+    muted = !muted;
+    showMuted();
+    try { sessionStorage.setItem("zq-muted", muted ? "1" : "0"); } catch (error) { /* kept for this page only */ }
+  });
+
+  // The questions: a file named by ?questions= (from this site only), else one chosen in this
+  // tab (kept in sessionStorage over the reload that starts it), else the quiz's own.
+  const FILE_KEY = "zq-questions";
+  const encoder = new TextEncoder();
+  let source = null;  // [name, text], in bytes
+
+  function showErrors(message) {
+    errors.textContent = message;
+    errors.hidden = false;
+    screen.hidden = true;
+  }
+
+  // Bytes kept in a string a character each, since sessionStorage holds only strings.
+  function bytesToString(bytes) {
+    let result = "";
+    for (let at = 0; at < bytes.length; at += 8192) {
+      result += String.fromCharCode.apply(null, bytes.subarray(at, at + 8192));
+    }
+    return result;
+  }
+  function stringToBytes(string) {
+    const bytes = new Uint8Array(string.length);
+    for (let at = 0; at < string.length; ++at) bytes[at] = string.charCodeAt(at);
+    return bytes;
+  }
+
+  // Only a relative address on this site: no scheme, no host, no backslash (which browsers read
+  // as a slash).
+  function siteAddress(name) {
+    if (name === "" || /^[a-z][a-z0-9+.-]*:/i.test(name) || name.includes("//") ||
+        name.includes("\\")) {
+      return null;
+    }
+    const url = new URL(name, location.href);
+    return url.origin === location.origin ? url : null;
+  }
+
+  async function findSource() {
+    const asked = new URLSearchParams(location.search).get("questions");
+    if (asked !== null) {
+      const url = siteAddress(asked);
+      if (!url) {
+        showErrors(asked + ": error: only a file on this site, by a relative address, can be played");
+        return -1;
+      }
+      try {
+        const response = await fetch(url, { credentials: "same-origin", redirect: "error" });
+        if (!response.ok) throw new Error(("HTTP " + response.status + " " + response.statusText).trim());
+        source = [encoder.encode(asked), new Uint8Array(await response.arrayBuffer())];
+        return 1;
+      } catch (error) {
+        showErrors(asked + ": error: cannot read it: " + error.message);
+        return -1;
+      }
+    }
+    const kept = stored(FILE_KEY);
+    if (kept === null) return 0;
+    try {
+      const file = JSON.parse(kept);
+      source = [encoder.encode(file.name), stringToBytes(file.text)];
+      return 1;
+    } catch (error) {
+      return 0;
+    }
+  }
+  const sourceFound = findSource();
+
+  document.getElementById("file").addEventListener("change", async (event) => {
+    const file = event.target.files[0];
+    if (!file) return;
+    const text = bytesToString(new Uint8Array(await file.arrayBuffer()));
+    try {
+      sessionStorage.setItem(FILE_KEY, JSON.stringify({ name: file.name, text }));
+    } catch (error) {
+      showErrors(file.name + ": error: the file is too large to keep in this tab");
+      return;
+    }
+    location.href = location.pathname;  // without ?questions=, which comes first
+  });
+  onClick("own", () => {
+    try { sessionStorage.removeItem(FILE_KEY); } catch (error) { /* nothing was kept */ }
+    location.href = location.pathname;
+  });
+
+  function flash() {
+    screen.classList.add("flash");
+    setTimeout(() => screen.classList.remove("flash"), 100);
+  }
+
+  // The screen's text for a screen reader, once a burst of draws is over.
+  let announce = null, announced = "";
+  // Box-drawing, block and shade glyphs are pictures, which a screen reader would read out
+  // one by one: they are left out, and the spaces they leave closed up. The Enter key's picture
+  // is named, and a row that blinks (the right answer, once revealed) says so.
+  const PICTURE = /[\u2500-\u259f]+/g;
+  function readable(line, row) {
+    const words = line.replaceAll("\u25c4\u2500\u2518", "Enter").replace(PICTURE, " ")
+      .replace(/ {2,}/g, " ").trim();
+    return words !== "" && blinkingRows.has(row) ? words + " (blinking)" : words;
+  }
+  function scheduleAnnouncement() {
+    clearTimeout(announce);
+    announce = setTimeout(() => {
+      const all = text.map(readable).filter((line) => line !== "").join("\n");
+      if (all !== announced) live.textContent = announced = all;
+    }, 400);
+  }
+
+  // Set as text, never as markup: a question's bytes cannot become HTML.
+  function span(style, characters) {
+    const run = document.createElement("span");
+    run.className = "f" + (style & 15) + " b" + ((style >> 4) & 7) + (style & 128 ? " k" : "");
+    run.textContent = characters;
+    return run;
+  }
+
+  function paintRow(row, cells) {
+    const line = rows[row];
+    const runs = [];
+    let chars = "";
+    let runText = "", runKey = -1, blinks = false;
+    for (let column = 0; column < COLUMNS; ++column) {
+      const cell = cells[row * COLUMNS + column];
+      const point = cell & 0x1fffff;
+      const character = point === 0 ? " " : String.fromCodePoint(point);
+      const style = cell >>> 21;
+      blinks ||= (style & 128) !== 0;
+      chars += character;
+      if (style !== runKey && runText !== "") {
+        runs.push(span(runKey, runText));
+        runText = "";
+      }
+      runKey = style;
+      runText += character;
+    }
+    runs.push(span(runKey, runText));
+    line.replaceChildren(...runs);
+    text[row] = chars;
+    if (blinks) blinkingRows.add(row); else blinkingRows.delete(row);
+  }
+
+  // Blinking cells show and hide about twice a second, as on the PC, starting shown. Only the
+  // rows that blink are touched, and with nothing blinking no timer runs, so a page that waits
+  // for a key costs nothing.
+  const BLINK_HALF_PERIOD = 267;
+  const blinkingRows = new Set();
+  let blinkTimer = null, blinkHidden = false;
+  function showBlink() {
+    rows.forEach((line, row) => line.classList.toggle("blink-off", blinkHidden && blinkingRows.has(row)));
+  }
+  function updateBlink() {
+    if (blinkingRows.size > 0 && blinkTimer === null) {
+      blinkHidden = false;
+      blinkTimer = setInterval(() => {
+        blinkHidden = !blinkHidden;
+        showBlink();
+      }, BLINK_HALF_PERIOD);
+    } else if (blinkingRows.size === 0 && blinkTimer !== null) {
+      clearInterval(blinkTimer);
+      blinkTimer = null;
+      blinkHidden = false;
+    }
+    showBlink();
+  }
+
+  window.zqPage = {
+    paint(cells, rowMask) {
+      for (let row = 0; row < ROWS; ++row) {
+        if (rowMask & (1 << row)) paintRow(row, cells);
+      }
+      updateBlink();
+      scheduleAnnouncement();
+    },
+    sourceReady() { return sourceFound; },
+    sourcePart(part) { return source[part]; },
+    showErrors(bytes) { showErrors(new TextDecoder().decode(bytes)); },
+    takeKey() { return keys.length ? keys.shift() : -1; },
+    // Resolves to 1 when a key is queued (if forKey, 0 or 1, asks for one), 0 at the deadline
+    // (-1: none).
+    wait(deadline, forKey) {
+      return new Promise((resolve) => {
+        if (forKey && keys.length) { resolve(1); return; }
+        let timer = null;
+        const done = (value) => { clearTimeout(timer); wake = null; resolve(value); };
+        if (forKey) wake = () => done(1);
+        if (deadline >= 0) timer = setTimeout(() => done(0), Math.max(0, deadline - performance.now()));
+      });
+    },
+    tone(hertz, seconds) {
+      if (muted || !audio || !allowed) { flash(); return; }
+      try {
+        audio.resume().catch(() => {});
+        const oscillator = audio.createOscillator();
+        const gain = audio.createGain();
+        oscillator.type = "square";
+        oscillator.frequency.value = hertz;
+        gain.gain.value = 0.06;
+        oscillator.connect(gain).connect(audio.destination);
+        oscillator.addEventListener("ended", toneEnded);
+        oscillator.start();
+        ++sounding;
+        oscillator.stop(audio.currentTime + seconds);
+      } catch (error) {
+        flash();
+      }
+    },
+    finished() {
+      over = true;
+      // In the note's place, so that the screen keeps its size.
+      note.textContent = "The quiz is over. Press any key to play again.";
+      note.classList.add("over");
+    },
+  };
+})();
