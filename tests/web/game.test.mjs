@@ -142,6 +142,35 @@ test("the logo comes to rest alone, then the title card, the colour prompt and t
   await page.context().close();
 });
 
+// Every animation frame's row heights, and every layout shift the browser reports.
+function recordLayout() {
+  window.zqLayout = { heights: [], shifts: [] };
+  new PerformanceObserver((list) => window.zqLayout.shifts.push(...list.getEntries().map((entry) => entry.value)))
+    .observe({ type: "layout-shift", buffered: true });
+  const sample = () => {
+    const rows = [...document.querySelectorAll("#screen > div")];
+    if (rows.length > 0) window.zqLayout.heights.push(rows.map((row) => row.getBoundingClientRect().height));
+    requestAnimationFrame(sample);
+  };
+  requestAnimationFrame(sample);
+}
+
+test("the screen has its 25 rows of one height from the first frame, and nothing moves while the logo falls", async () => {
+  // The rows a screen leaves blank differ from load to load, with the colours drawn at random.
+  for (let load = 0; load < 3; ++load) {
+    const page = await openQuiz("/", { initScripts: [recordLayout] });
+    await waitForText(page, "The Zephrolanic Quiz MK 2", 10, 15000);
+    const { heights, shifts } = await page.evaluate(() => window.zqLayout);
+    const first = heights[0][0];
+    assert.ok(first > 0, `load ${load}: the first frame's rows have a height`);
+    for (const [frame, rows] of heights.entries()) {
+      assert.deepEqual(rows, new Array(25).fill(first), `load ${load}, frame ${frame}`);
+    }
+    assert.deepEqual(shifts, [], `load ${load}: layout shifts`);
+    await page.context().close();
+  }
+});
+
 test("a question answered right and one wrong: the tones, the blink, the score and a new game", async () => {
   const page = await openQuiz("/?questions=files/two_questions.txt");
   await throughOpening(page);
