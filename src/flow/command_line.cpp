@@ -77,7 +77,9 @@ std::optional<CommandLineMistake> takeValue(CommandLine& line, int option, std::
 
 // Ours, by the value getopt_long gives back for it; nothing when it is not.
 const option* namedOption(int value) {
-  const auto named = std::ranges::find(NAMED_OPTIONS, value, &option::val);
+  // Not std::ranges::find: the web build's standard library has no ranges algorithms.
+  const auto named = std::find_if(NAMED_OPTIONS.begin(), NAMED_OPTIONS.end(),
+                                  [value](const option& each) { return each.val == value; });
   return named == NAMED_OPTIONS.end() ? nullptr : &*named;
 }
 
@@ -97,7 +99,7 @@ CommandLineMistake unknownLongOption(std::string_view argument) {
   if (possibilities.size() < 2) {
     return {"unrecognized option '" + std::string(argument) + "'"};
   }
-  std::ranges::sort(possibilities);
+  std::sort(possibilities.begin(), possibilities.end());
   std::string message = "option '" + std::string(argument) + "' is ambiguous; possibilities:";
   for (const std::string_view possibility : possibilities) {
     message += " '--" + std::string(possibility) + "'";
