@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "bank/file_characters.h"
 #include "bank/question_record.h"
 #include "bank/row_layout.h"
 #include "console/cp437.h"
@@ -19,60 +20,11 @@ namespace zq {
 
 namespace {
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::size_t MAX_TITLE_LENGTH = ROW_WIDTH;
 constexpr char STAND_IN = '?';  // in place of a character in error, so that lengths still count
 
 std::uint8_t byteAt(std::string_view text, std::size_t at) {
   return static_cast<std::uint8_t>(text[at]);
-}
-
-bool isContinuationByte(std::uint8_t byte) {
-  return (byte & 0xC0U) == 0x80U;
-}
-
-struct Decoded {
-  char32_t character;
-  std::size_t length;
-};
-
-// The character that starts at `at`, by the terminal decoder's rules (no overlong forms, no
-// surrogates, nothing beyond U+10FFFF); none where the bytes there are not UTF-8.
-std::optional<Decoded> decodeAt(std::string_view text, std::size_t at) {
-  const std::uint8_t lead = byteAt(text, at);
-  if (lead < 0x80) {
-    return Decoded{lead, 1};
-  }
-  const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (lead < 0xC2 || lead > 0xF4 || text.size() - at < length) {
-    return std::nullopt;
-  }
-  Utf8Decoder decoder;
-  std::optional<char32_t> character = decoder.take(lead);
-  for (std::size_t i = 1; i < length; ++i) {
-    const std::uint8_t next = byteAt(text, at + i);
-    if (!isContinuationByte(next)) {
-      return std::nullopt;
-    }
-    character = decoder.take(next);
-  }
-  if (!character) {
-    return std::nullopt;
-  }
-  return Decoded{*character, length};
-}
-
-std::optional<std::size_t> firstMalformedByte(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    if (byteAt(text, at) < 0x80) {
-      ++at;
-    } else if (const auto decoded = decodeAt(text, at)) {
-      at += decoded->length;
-    } else {
-      return at;
-    }
-  }
-  return std::nullopt;
 }
 
 // Counted in size_t so that no input, however long its lines, can overflow the count.
@@ -88,181 +40,6 @@ int reported(std::size_t count) {
 
 FileError errorAt(Position at, std::string message) {
   return {reported(at.line), reported(at.column), std::move(message)};
-}
-
-// Where a byte lies, in lines and characters; the text before it is UTF-8.
-Position positionOf(std::string_view text, std::size_t offset) {
-  const std::string_view before = text.substr(0, offset);
-  const std::size_t lastBreak = before.rfind('\n');
-  std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
-  if (lineStart == 0 && before.starts_with(BYTE_ORDER_MARK)) {
-    lineStart = BYTE_ORDER_MARK.size();
-  }
-  const auto characters =
-      std::count_if(before.begin() + static_cast<std::ptrdiff_t>(lineStart), before.end(),
-                    [](char c) { return !isContinuationByte(static_cast<std::uint8_t>(c)); });
-  return {static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1,
-          static_cast<std::size_t>(characters) + 1};
-}
-
-std::string wholeFileProblem(std::string_view text) {
-  if (text.empty()) {
-    return "is empty";
-  }
-  if (text.find('\0') != std::string_view::npos) {
-    return "is a binary file, not a question file";
-  }
-  if (const auto malformed = firstMalformedByte(text)) {
-    const Position at = positionOf(text, *malformed);
-    return "is not UTF-8 text: line " + std::to_string(at.line) + ", column " +
-           std::to_string(at.column);
-  }
-  return {};
-}
-
-std::string codePointName(char32_t character) {
-  constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
-  const auto value = static_cast<std::uint32_t>(character);
-  const int digits = value > 0xFFFFF ? 6 : value > 0xFFFF ? 5 : 4;
-  std::string name = "U+";
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
-    name.push_back(HEX_DIGITS[(value >> static_cast<unsigned>(shift)) & 0xFU]);
-  }
-  return name;
-}
-
-bool isControl(char32_t character) {
-  return character < 0x20 || (character >= 0x7F && character <= 0x9F);
-}
-
-// Characters that show nothing by themselves, or change how the text around them shows: quoted
-// in a message they would only confuse it.
-bool showsInAMessage(char32_t c) {
-  constexpr std::array<std::pair<char32_t, char32_t>, 9> UNSHOWN = {{
-      {0x0300, 0x036F},    // combining accents
-      {0x200B, 0x200F},    // zero-width characters and direction marks
-      {0x2028, 0x202E},    // line and paragraph separators, direction overrides
-      {0x2060, 0x206F},    // invisible operators, direction isolates
-      {0xFE00, 0xFE0F},    // variation selectors
-      {0xFEFF, 0xFEFF},    // a byte-order mark inside the text
-      {0xFFF9, 0xFFFB},    // interlinear annotation
-      {0xE0000, 0xE007F},  // tags
-      {0xE0100, 0xE01EF},  // more variation selectors
-  }};
-  return std::none_of(UNSHOWN.begin(), UNSHOWN.end(),
-                      [c](const auto& range) { return c >= range.first && c <= range.second; });
-}
-
-// The plain letter for each Latin letter from U+00C0 to U+017F that the code page lacks: '.'
-// where it has the letter itself, or where no plain letter is the obvious stand-in.
-constexpr char32_t FIRST_PLAIN_LATIN = U'\u00C0';
-constexpr std::string_view PLAIN_LATIN_LETTERS =
-    "AAAA....E.EEIIII..OOOO...UUU.Y.."   // U+00C0
-    "...a.................o.......y.."   // U+00E0
-    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGg"   // U+0100
-    "GgGgHhHhIiIiIiIiIi..JjKk.LlLlLlL"   // U+0120
-    "lLlNnNnNn...OoOoOo..RrRrRrSsSsSs"   // U+0140
-    "SsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";  // U+0160
-static_assert(PLAIN_LATIN_LETTERS.size() == 0x180 - 0xC0);
-
-struct Replacement {
-  char32_t character;
-  std::string_view text;  // UTF-8
-};
-
-// What to type instead of the characters a word processor puts in, and of the code page's
-// symbols that the screen takes for control codes.
-constexpr std::array<Replacement, 31> REPLACEMENTS = {{
-    {U'\u00A9', "(c)"},
-    {U'\u00AE', "(R)"},
-    {U'\u00D7', "x"},
-    {U'\u0132', "IJ"},
-    {U'\u0133', "ij"},
-    {U'\u0152', "OE"},
-    {U'\u0153', "oe"},
-    {U'\u2010', "-"},
-    {U'\u2011', "-"},
-    {U'\u2012', "-"},
-    {U'\u2013', "-"},
-    {U'\u2014', "-"},
-    {U'\u2015', "-"},
-    {U'\u2018', "'"},
-    {U'\u2019', "'"},
-    {U'\u201A', "'"},
-    {U'\u201B', "'"},
-    {U'\u201C', "\""},
-    {U'\u201D', "\""},
-    {U'\u201E', "\""},
-    {U'\u201F', "\""},
-    {U'\u2022', "\xE2\x88\x99"},  // the bullet is code 7, the bell; 249 shows a dot like it
-    {U'\u2026', "..."},
-    {U'\u2032', "'"},
-    {U'\u2033', "\""},
-    {U'\u2039', "<"},
-    {U'\u203A', ">"},
-    {U'\u20AC', "EUR"},
-    {U'\u2122', "TM"},
-    {U'\u2212', "-"},
-    {U'\u266A', "\xE2\x99\xAB"},  // the note is code 13, a line end; 14 shows two notes
-}};
-
-std::string_view replacementFor(char32_t c) {
-  if (c >= FIRST_PLAIN_LATIN && c - FIRST_PLAIN_LATIN < PLAIN_LATIN_LETTERS.size()) {
-    const std::string_view letter = PLAIN_LATIN_LETTERS.substr(c - FIRST_PLAIN_LATIN, 1);
-    if (letter != ".") {
-      return letter;
-    }
-  }
-  const auto* found =
-      std::find_if(REPLACEMENTS.begin(), REPLACEMENTS.end(),
-                   [c](const Replacement& replacement) { return replacement.character == c; });
-  return found == REPLACEMENTS.end() ? std::string_view() : found->text;
-}
-
-std::string replacementAdvice(std::string_view replacement) {
-  if (replacement == "...") {
-    return "use three full stops instead";
-  }
-  if (replacement.size() == 1 && std::ispunct(static_cast<unsigned char>(replacement[0])) != 0) {
-    return "use the plain " + std::string(replacement) + " instead";
-  }
-  return "use " + std::string(replacement) + " instead";
-}
-
-std::string controlMessage(char32_t character, std::size_t column) {
-  const std::string where = " at column " + std::to_string(column);
-  if (character == U'\t') {
-    return "a tab" + where + "; use spaces";
-  }
-  if (character == U'\r') {
-    return "a carriage return" + where + " that ends no line; remove it";
-  }
-  return "a control character (" + codePointName(character) + ")" + where +
-         "; remove it, or use a space";
-}
-
-std::string characterName(char32_t character, std::string_view utf8Bytes) {
-  std::string name = "character " + codePointName(character);
-  if (showsInAMessage(character)) {
-    name.append(" '").append(utf8Bytes).append("'");
-  }
-  return name;
-}
-
-std::string noGlyphMessage(char32_t character, std::string_view utf8Bytes) {
-  const std::string_view replacement = replacementFor(character);
-  return characterName(character, utf8Bytes) + " has no glyph on the quiz's screen; " +
-         (replacement.empty() ? std::string("use plain letters, digits and punctuation or an "
-                                            "accented letter of code page 437")
-                              : replacementAdvice(replacement));
-}
-
-std::string controlCodeMessage(char32_t character, std::string_view utf8Bytes, std::uint8_t code) {
-  const std::string_view replacement = replacementFor(character);
-  return characterName(character, utf8Bytes) + " is code " + std::to_string(code) +
-         " of code page 437, which the quiz's screen acts on instead of showing it; " +
-         (replacement.empty() ? std::string("use another character")
-                              : replacementAdvice(replacement));
 }
 
 bool isBlank(std::string_view line) {
@@ -457,18 +234,25 @@ FileReading QuestionFileReader::read(std::string_view text) {
   if (!reading_.fileProblem.empty()) {
     return std::move(reading_);
   }
-  if (text.starts_with(BYTE_ORDER_MARK)) {
-    text.remove_prefix(BYTE_ORDER_MARK.size());
+  if (std::optional<NotUtf8> notUtf8 = firstNotUtf8(text)) {
+    reading_.errors.push_back(
+        errorAt({notUtf8->line, notUtf8->column}, std::move(notUtf8->message)));
+    return std::move(reading_);
   }
+  const char lineEnd = lineEndOf(text);
   std::size_t number = 0;
   for (std::size_t start = 0; start < text.size() && !hasEnoughErrors();) {
-    const std::size_t lineEnd = std::min(text.find('\n', start), text.size());
-    std::string_view line = text.substr(start, lineEnd - start);
-    if (line.ends_with('\r')) {
+    const std::size_t end = std::min(text.find(lineEnd, start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    if (lineEnd == '\n' && line.ends_with('\r')) {
       line.remove_suffix(1);
     }
+    // Not only the first line's: files joined by cat keep the marks of all but the first.
+    if (line.starts_with(BYTE_ORDER_MARK)) {
+      line.remove_prefix(BYTE_ORDER_MARK.size());
+    }
     readLine(line, ++number);
-    start = lineEnd + 1;
+    start = end + 1;
   }
   finishQuestion();
   if (reading_.errors.size() > MAX_REPORTED_ERRORS) {
@@ -697,9 +481,9 @@ Position QuestionFileReader::sourceOf(std::size_t byte) const {
 // A character beyond printable ASCII: its code page 437 byte, or the stand-in and an error.
 ScreenCharacter QuestionFileReader::screenCharacter(std::string_view part, std::size_t at,
                                                     Position where) {
-  const Decoded decoded = decodeAt(part, at).value_or(Decoded{U'\uFFFD', 1});
+  const DecodedCharacter decoded = decodeAt(part, at).value_or(DecodedCharacter{U'\uFFFD', 1});
   const char32_t character = decoded.character;
-  if (isControl(character)) {
+  if (isControlCharacter(character)) {
     recordInText(errorAt(where, controlMessage(character, where.column)));
     return {STAND_IN, decoded.length};
   }

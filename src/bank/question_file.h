@@ -3,6 +3,8 @@
 
 // Question files: plain UTF-8 text a player can write, read into questions or into errors a
 // compiler would give, each at its line and column. Text in, text out: no files are opened here.
+// Lines end in LF or CRLF, or in CR alone in a file without LF; a byte-order mark may start any
+// line, as files joined by cat leave them.
 //
 // '# ' starts a question, '- ' gives a wrong option and '* ' the right one, '> ' the explanation;
 // a line that starts with none of them continues the text above it. Markers count only at the
@@ -43,7 +45,7 @@ struct QuestionSet {
 
 struct FileError {
   int line;    // 1-based
-  int column;  // 1-based, in characters (not bytes); a byte-order mark does not count
+  int column;  // 1-based, in characters (not bytes), after a byte-order mark that starts the line
   std::string message;
 };
 

@@ -24,22 +24,46 @@ bool isUnshown(char c) {
   return byte == 0 || TextConsole::isControlCode(byte);
 }
 
-// The characters of each line as the reader counts them: UTF-8 lead bytes, without the
-// byte-order mark or a carriage return before the line end.
-std::vector<std::size_t> charactersPerLine(std::string_view input) {
-  if (input.starts_with("\xEF\xBB\xBF")) {
-    input.remove_prefix(3);
+// Whether the bytes from `at` are a lead byte and the continuation bytes it calls for.
+bool isSequence(std::string_view input, std::size_t at) {
+  const auto lead = static_cast<std::uint8_t>(input[at]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || input.size() - at < length) {
+    return false;
   }
+  return std::all_of(input.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                     input.begin() + static_cast<std::ptrdiff_t>(at + length),
+                     [](char c) { return (static_cast<std::uint8_t>(c) & 0xC0U) == 0x80U; });
+}
+
+// The characters of a line: UTF-8 sequences, and any other byte on its own.
+std::size_t characters(std::string_view line) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < line.size(); ++count) {
+    const auto byte = static_cast<std::uint8_t>(line[at]);
+    at += byte >= 0x80 && isSequence(line, at) ? (byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2) : 1;
+  }
+  return count;
+}
+
+// The characters of each line as the reader counts them: lines end in LF, or in CR in a file
+// without LF; a CR before the LF and a byte-order mark at the start of a line do not count.
+std::vector<std::size_t> charactersPerLine(std::string_view input) {
+  const char lineEnd =
+      input.find('\n') == std::string_view::npos && input.find('\r') != std::string_view::npos
+          ? '\r'
+          : '\n';
   std::vector<std::size_t> counts;
   for (std::size_t start = 0; start < input.size();) {
-    const std::size_t end = std::min(input.find('\n', start), input.size());
+    const std::size_t end = std::min(input.find(lineEnd, start), input.size());
     std::string_view line = input.substr(start, end - start);
-    if (line.ends_with('\r')) {
+    if (lineEnd == '\n' && line.ends_with('\r')) {
       line.remove_suffix(1);
     }
-    counts.push_back(static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) {
-      return (static_cast<std::uint8_t>(c) & 0xC0U) != 0x80U;
-    })));
+    if (line.starts_with("\xEF\xBB\xBF")) {
+      line.remove_prefix(3);
+    }
+    counts.push_back(characters(line));
     start = end + 1;
   }
   return counts;

@@ -85,6 +85,11 @@ TEST(QuestionFile, ReadsEveryFormOfAGoodFile) {
                        .explanation = "At -40 they meet: > -40 \xF8"
                                       "C is -40 \xF8"
                                       "F. ---"}}}},
+      {"CR line ends, and the byte-order marks of files joined by cat at the start of lines",
+       "\xEF\xBB\xBF# Which bird is famous for mimicking car alarms?\r- The wren\r"
+       "* The starling\r\xEF\xBB\xBF> Starlings copy many sounds around them,\r"
+       "  car alarms and phones included.\r\xEF\xBB\xBF\r",
+       {.title = "", .questions = {STARLING_READ}}},
       {"accented letters, signs and Greek become their code page 437 bytes, without separators",
        "# Who first flew an airplane across the English Channel?\n"
        "- Roland Garros\n"
@@ -264,6 +269,11 @@ TEST(QuestionFile, ReportsEachErrorAtItsLineAndColumnSayingWhatWouldBeRight) {
         {1, 31, "'©' has no glyph on the quiz's screen; use (c) instead"},
         {2, 3, "'‹' has no glyph on the quiz's screen; use the plain < instead"},
         {2, 5, "'›' has no glyph"}}},
+      {"a byte-order mark inside a line, and columns counted after one that starts a line",
+       "# Which bird\xEF\xBB\xBF is it?\n- A\n* B\n> C\n\xEF\xBB\xBF# Which\tbird?\n- a\n* b\n> "
+       "c\n",
+       {{1, 13, "a byte-order mark (U+FEFF) inside a line, as joined files can leave; remove it"},
+        {5, 8, "a tab at column 8"}}},
       {"symbols of the code page that the screen acts on",
        "# Which • is ♪ or ▲?\n- a\n* b\n> c\n",
        {{1, 9,
@@ -327,7 +337,18 @@ TEST(QuestionFile, EveryCodeTheScreenShowsAsAGlyphIsReadAsThatCodeAndOnlyTheCont
   EXPECT_EQ(refused, (std::vector<int>{7, 9, 10, 11, 12, 13, 28, 29, 30, 31}));
 }
 
+// Text of the ASCII characters given, in UTF-16 of either byte order, its mark first or not.
+std::string utf16(std::string_view ascii, bool bigEndian, bool mark) {
+  std::string text = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  for (const char c : ascii) {
+    text += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  }
+  return text;
+}
+
 TEST(QuestionFile, WholeFileProblemsComeAloneWithoutLineErrors) {
+  const std::string utf16Problem =
+      "is UTF-16 text (what Windows editors save as \"Unicode\"), not UTF-8; save it as UTF-8";
   struct Case {
     const char* name;
     std::string text;
@@ -340,17 +361,53 @@ TEST(QuestionFile, WholeFileProblemsComeAloneWithoutLineErrors) {
       {"a title alone", "title: Birds\n", "holds no questions"},
       {"a NUL byte, before bytes that are not UTF-8", STARLING + '\0' + "\xFF",
        "is a binary file, not a question file"},
-      {"a lead byte cut short", "# Caf\xC3\n", "is not UTF-8 text: line 1, column 6"},
-      {"a stray byte after accented letters", "# é\n# \xC3\xA9t\xE9\n",
-       "is not UTF-8 text: line 2, column 5"},
-      {"after a byte-order mark", "\xEF\xBB\xBF# \xFF", "is not UTF-8 text: line 1, column 3"},
-      {"an overlong form", STARLING + "# \xC0\xAF", "is not UTF-8 text: line 5, column 3"},
-      {"a surrogate", "# \xED\xA0\x80", "is not UTF-8 text: line 1, column 3"},
+      {"NUL bytes in both halves of the byte pairs", std::string("\0\0\x01\0\0\0\0\x02", 8),
+       "is a binary file, not a question file"},
+      {"UTF-16, little-endian, with its mark", utf16(STARLING, false, true), utf16Problem},
+      {"UTF-16, big-endian, with its mark", utf16(STARLING, true, true), utf16Problem},
+      {"UTF-16, little-endian, without a mark", utf16(STARLING, false, false), utf16Problem},
+      {"UTF-16, big-endian, without a mark", utf16(STARLING, true, false), utf16Problem},
+      {"UTF-32 with its mark", std::string("\xFF\xFE\0\0#\0\0\0", 8),
+       "is UTF-32 text, not UTF-8; save it as UTF-8"},
   };
   for (const Case& c : cases) {
     const FileReading reading = readQuestionFile(c.text);
     EXPECT_EQ(reading.fileProblem, c.problem) << c.name;
     EXPECT_TRUE(reading.errors.empty()) << c.name;
+    EXPECT_FALSE(reading.ok()) << c.name;
+  }
+}
+
+TEST(QuestionFile, TextThatIsNotUtf8IsOneErrorAtItsFirstSuchByteSayingWhatItLooksLike) {
+  const std::string latin = "this looks like Latin-1 or Windows-1252 text";
+  const std::string advice = ", not UTF-8; save the file as UTF-8";
+  const std::string mixed = "a byte that is not UTF-8 (0xE9) in a file that is UTF-8 elsewhere";
+  struct Case {
+    const char* name;
+    std::string text;
+    ExpectedError error;
+  };
+  const std::vector<Case> cases = {
+      {"Latin-1",
+       STARLING + "# Caf\xE9 au lait?\n- \xE0 la carte\n",
+       {5, 6, latin + " ('é' here)" + advice}},
+      {"Windows-1252's quotation mark", "# It\x92s\n", {1, 5, latin + " ('’' here)" + advice}},
+      {"a blank of Latin-1, not shown", "#\xA0x\n", {1, 2, latin + advice}},
+      {"a byte neither encoding has",
+       "# \x81\n",
+       {1, 3, "this is not UTF-8 text (byte 0x81); save the file as UTF-8"}},
+      {"a lead byte cut short", "# Caf\xC3\n", {1, 6, latin + " ('Ã' here)"}},
+      {"an overlong form", STARLING + "# \xC0\xAF", {5, 3, latin}},
+      {"a surrogate", "# \xED\xA0\x80", {1, 3, latin}},
+      {"a stray byte after accented letters", "# é\n# \xC3\xA9t\xE9\n", {2, 5, mixed}},
+      {"a stray byte before accented letters", "# t\xE9\n# é\n", {1, 4, mixed}},
+      {"after a byte-order mark", "\xEF\xBB\xBF# \xE9", {1, 3, mixed}},
+      {"after a joined file's byte-order mark", "# a\n\xEF\xBB\xBF# b\xE9\n", {2, 4, mixed}},
+      {"with CR line ends", "# a\r- b\r* c\xE9\r", {3, 4, latin}},
+  };
+  for (const Case& c : cases) {
+    const FileReading reading = readQuestionFile(c.text);
+    expectErrors(c.name, reading, {c.error});
     EXPECT_FALSE(reading.ok()) << c.name;
   }
 }

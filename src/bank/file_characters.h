@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The characters of a question file: its UTF-8, what the file is when it is not UTF-8 text, and
+// what to tell its author about a character the quiz's screen cannot show.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zq {
+
+inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+struct DecodedCharacter {
+  char32_t character;
+  std::size_t length;  // in bytes
+};
+
+// The character that starts at `at`, by the terminal decoder's rules (no overlong forms, no
+// surrogates, nothing beyond U+10FFFF); none where the bytes there are not UTF-8.
+std::optional<DecodedCharacter> decodeAt(std::string_view text, std::size_t at);
+
+// How the file's lines end: in LF (a CR before it is part of the line end), or, in a file with
+// no LF at all, in CR alone, as old Mac editors saved them.
+char lineEndOf(std::string_view text);
+
+// What keeps the whole file from being read as text ("is empty", "is UTF-16 text ..."), or
+// nothing.
+std::string wholeFileProblem(std::string_view text);
+
+// Where the text first stops being UTF-8, and what the file looks like instead. A byte-order mark
+// at the start of a line takes no column.
+struct NotUtf8 {
+  std::size_t line;    // 1-based, in the file's line ends
+  std::size_t column;  // 1-based, in characters
+  std::string message;
+};
+std::optional<NotUtf8> firstNotUtf8(std::string_view text);
+
+// Below U+0020, and the C1 controls from U+007F to U+009F.
+bool isControlCharacter(char32_t character);
+
+// What is wrong with one character of a text, and what to type instead.
+std::string controlMessage(char32_t character, std::size_t column);
+std::string noGlyphMessage(char32_t character, std::string_view utf8Bytes);
+std::string controlCodeMessage(char32_t character, std::string_view utf8Bytes, std::uint8_t code);
+
+}  // namespace zq
