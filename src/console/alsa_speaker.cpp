@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "console/square_wave.h"
+#include "console/terminal_signals.h"
 
 namespace zq {
 
@@ -92,14 +93,10 @@ struct AlsaSpeaker::Device {
 
 AlsaSpeaker::AlsaSpeaker(std::string device)
     : device_(std::make_shared<Device>(std::move(device))) {
-  // The thread leaves every signal to the game's own thread.
-  sigset_t all;
-  sigset_t previous;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, &previous);
+  // The thread leaves signals to the game's own thread.
+  const HelperThreadSignals signals;
   // Detached, as it may outlive the speaker: it holds its own share of the device.
   std::thread([device = device_] { device->run(); }).detach();
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 AlsaSpeaker::~AlsaSpeaker() {

@@ -12,8 +12,6 @@ namespace zq {
 
 namespace {
 
-constexpr std::array CRASH_SIGNALS = {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGSYS};
-
 volatile std::sig_atomic_t guarded = 0;
 termios savedModes{};
 std::array<char, 256> resetBytes{};

@@ -3,9 +3,15 @@
 
 #include <termios.h>
 
+#include <array>
+#include <csignal>
 #include <string_view>
 
 namespace zq {
+
+// The signals of a crash: each strikes the thread that caused it.
+inline constexpr std::array CRASH_SIGNALS = {SIGABRT, SIGSEGV, SIGBUS, SIGILL,
+                                             SIGFPE,  SIGTRAP, SIGSYS};
 
 // On a crash in any thread (abort, bad memory access, bad instruction, arithmetic fault, trap,
 // bad system call) puts the terminal back into the given modes and writes the given reset

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <utility>
 
+#include "console/terminal_signals.h"
+
 namespace zq {
 
 namespace {
@@ -35,13 +37,8 @@ InputReader::InputReader(int input) : input_(input) {
   // Signals are the game thread's to handle; but a read from the background must stop the
   // program as job control expects, which the kernel does only where SIGTTIN is not blocked
   // (otherwise the read fails as if the terminal were gone).
-  sigset_t all;
-  sigset_t previous;
-  sigfillset(&all);
-  sigdelset(&all, SIGTTIN);
-  pthread_sigmask(SIG_BLOCK, &all, &previous);
+  const HelperThreadSignals signals({SIGTTIN});
   thread_ = std::thread([this] { run(); });
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 InputReader::~InputReader() {

@@ -2,6 +2,7 @@
 #include "console/terminal_signals.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <array>
@@ -106,6 +107,18 @@ bool takeFlag(volatile std::sig_atomic_t& flag) {
   return set;
 }
 
+sigset_t helperThreadSignals(std::initializer_list<int> takenByTheThread) {
+  sigset_t blocked;
+  sigfillset(&blocked);
+  for (const int signal : CRASH_SIGNALS) {
+    sigdelset(&blocked, signal);
+  }
+  for (const int signal : takenByTheThread) {
+    sigdelset(&blocked, signal);
+  }
+  return blocked;
+}
+
 }  // namespace
 
 void catchTerminalSignals() {
@@ -173,6 +186,15 @@ void endBySignal(int signal) {
   sigprocmask(SIG_UNBLOCK, &only, nullptr);
   raise(signal);
   _exit(128 + signal);  // as a shell would report it, should the signal not end the program
+}
+
+HelperThreadSignals::HelperThreadSignals(std::initializer_list<int> takenByTheThread) {
+  const sigset_t blocked = helperThreadSignals(takenByTheThread);
+  pthread_sigmask(SIG_SETMASK, &blocked, &previous_);
+}
+
+HelperThreadSignals::~HelperThreadSignals() {
+  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 }  // namespace zq

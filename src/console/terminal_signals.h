@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <signal.h>
+
+#include <initializer_list>
+
 namespace zq {
 
 // Catches, until releaseTerminalSignals(), every signal whose default action ends the program
@@ -40,5 +44,20 @@ void suspendAsAsked();
 // Ends the program by the signal's default action, as a shell expects of a program that a signal
 // ended: a loop that runs it then stops. Async-signal-safe.
 [[noreturn]] void endBySignal(int signal);
+
+// While it lives, threads started by this one block every signal, which the game's own thread
+// handles, except the crashes, which must reach the crash guard on the thread that crashed, and
+// those named, which the thread takes itself. This thread's own mask is as before once it is
+// gone.
+class HelperThreadSignals {
+ public:
+  explicit HelperThreadSignals(std::initializer_list<int> takenByTheThread = {});
+  ~HelperThreadSignals();
+  HelperThreadSignals(const HelperThreadSignals&) = delete;
+  HelperThreadSignals& operator=(const HelperThreadSignals&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
 
 }  // namespace zq
