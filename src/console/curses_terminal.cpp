@@ -237,6 +237,9 @@ void CursesTerminal::takeSignals() {
   if (takeSuspendRequest()) {
     suspend();
   }
+  if (takeContinueNotice()) {
+    resumeAfterOutsideStop();
+  }
   if (takeResizeNotice()) {
     followResize();
   }
@@ -379,8 +382,22 @@ void CursesTerminal::suspend() {
     const GamePause pause(clock_);
     suspendAsAsked();
   }
+  takeContinueNotice();  // this stop's own, answered here
+  resume();
+}
+
+// Stopped by another (kill -STOP, or SIGTTOU from the background): the shell had the terminal
+// meanwhile and may have set its own modes, screen and cursor, so the terminal is set up again.
+void CursesTerminal::resumeAfterOutsideStop() {
+  handOver();
+  endwin();
+  resume();
+}
+
+void CursesTerminal::resume() {
   reset_prog_mode();
-  followResize();  // the window may have changed meanwhile; this repaints it all
+  keypad(stdscr, TRUE);  // leaving curses mode turned keypad transmit off
+  followResize();        // the window may have changed meanwhile; this repaints it all
 }
 
 void CursesTerminal::leave(int signal) {

@@ -59,6 +59,8 @@ class CursesTerminal final : public Terminal {
   bool hasVisibleBlink() const;
   void toggleBlink();
   void suspend();
+  void resumeAfterOutsideStop();
+  void resume();
   // Restores the terminal, then ends the program by the signal.
   [[noreturn]] void leave(int signal);
   void restore();

@@ -181,6 +181,9 @@ bool PtySession::readOnce(std::chrono::milliseconds wait) {
     return false;
   }
   bytesRead_ += static_cast<std::uint64_t>(got);
+  if (recording_) {
+    recorded_.append(buffer.data(), static_cast<std::size_t>(got));
+  }
   if (outputWatcher_) {
     outputWatcher_(std::chrono::steady_clock::now(), static_cast<std::size_t>(got));
   }
@@ -257,6 +260,29 @@ termios PtySession::modes() const {
   termios modes{};
   tcgetattr(master_, &modes);
   return modes;
+}
+
+bool PtySession::waitUntilStopped(std::chrono::milliseconds patience) {
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
+  int status = 0;
+  while (waitpid(child_, &status, WNOHANG | WUNTRACED) == 0) {
+    if (std::chrono::steady_clock::now() >= giveUp) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFSTOPPED(status);
+}
+
+void PtySession::setShellModes() {
+  termios modes = this->modes();
+  modes.c_iflag |= ICRNL | IXON;
+  modes.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+  tcsetattr(master_, TCSANOW, &modes);
+}
+
+void PtySession::showWrittenByOthers(std::string_view bytes) {
+  vterm_input_write(vterm_, bytes.data(), bytes.size());
 }
 
 std::string PtySession::wideRowText(int row) const {

@@ -71,6 +71,16 @@ class PtySession {
 
   // The terminal's modes (those of its line discipline), as the program left them.
   termios modes() const;
+  // Waits until the program has stopped (by SIGSTOP, SIGTSTP and the like); false if it did not.
+  bool waitUntilStopped(std::chrono::milliseconds patience = std::chrono::seconds(20));
+  // Sets the modes a shell sets for its own prompt (lines, echo, CR as a line's end), as a shell
+  // does when the program it runs has stopped.
+  void setShellModes();
+  // Shows bytes as if another program (the shell) had written them to the terminal.
+  void showWrittenByOthers(std::string_view bytes);
+  // Keeps every byte the program writes from now on.
+  void recordOutput() { recording_ = true; }
+  const std::string& recordedOutput() const { return recorded_; }
 
   // A row's text as UTF-8, trailing blanks removed; the cells beyond column 80 too.
   std::string wideRowText(int row) const;
@@ -108,6 +118,8 @@ class PtySession {
   std::uint64_t bytesRead_ = 0;
   int bells_ = 0;
   int waitStatus_ = 0;
+  bool recording_ = false;
+  std::string recorded_;
   rusage usage_{};
   std::function<void(std::chrono::steady_clock::time_point, std::size_t)> outputWatcher_;
 };

@@ -40,6 +40,14 @@ int quitThroughTheScoreScreen(PtySession& quiz) {
   return quiz.waitForExit();
 }
 
+std::vector<std::string> screenRows(const PtySession& quiz) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= 25; ++row) {
+    rows.push_back(quiz.rowText(row));
+  }
+  return rows;
+}
+
 bool screenShows(const PtySession& session, std::string_view text) {
   for (int row = 1; row <= 25; ++row) {
     if (session.rowText(row).find(text) != std::string::npos) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "e2e/pty_session.h"
 
@@ -14,6 +16,9 @@ bool throughOpening(PtySession& quiz, std::string_view colourAnswer);
 // Stops with X, waits for the score screen and ends it with a key: the exit status, or -3 when
 // the score screen did not come.
 int quitThroughTheScoreScreen(PtySession& quiz);
+
+// The text of the screen's 25 rows.
+std::vector<std::string> screenRows(const PtySession& quiz);
 
 // Whether any row of the terminal holds the text.
 bool screenShows(const PtySession& session, std::string_view text);

@@ -290,24 +290,52 @@ TEST(RealTerminal, ACrashLeavesTheTerminalUsable) {
   EXPECT_TRUE(probe.cursorVisible());
 }
 
+// Under xterm, whose cursor keys differ in keypad transmit mode, the mode is set again on resume.
 TEST(RealTerminal, CtrlZSuspendsToTheShellAndFgRepaints) {
   // A shell with job control runs the quiz, says when it stopped, and brings it back after a
   // line of input.
   const std::string script =
       std::string("set -m; ") + QUIZ_BINARY + "; echo SUSPENDED; read -r line; fg";
-  PtySession shell("/bin/bash", {"TERM=xterm-256color", "LANG=C.UTF-8"}, {"-c", script});
+  PtySession shell("/bin/bash", {"TERM=xterm", "LANG=C.UTF-8"}, {"-c", script});
   ASSERT_TRUE(shell.waitForText(11, "Do you have a colour monitor? >>"));
   shell.send("\x1a");
   ASSERT_TRUE(shell.waitFor([&] { return screenShows(shell, "SUSPENDED"); }));
   EXPECT_FALSE(shell.onAlternateScreen());
   EXPECT_TRUE(shell.cursorVisible());
+  shell.recordOutput();
   shell.send("\r");
   ASSERT_TRUE(shell.waitFor([&] { return shell.onAlternateScreen(); }));
   ASSERT_TRUE(shell.waitForText(11, "Do you have a colour monitor? >>"));
+  EXPECT_FALSE(shell.cursorVisible());
+  EXPECT_NE(shell.recordedOutput().find("\x1b[?1h\x1b="), std::string::npos);
   shell.send("y");
   ASSERT_TRUE(shell.waitForText(11, ">>y"));
   shell.send("\x03");
   EXPECT_EQ(shell.waitForExit(), 128 + SIGINT);
+}
+
+// A stop from outside (kill -STOP; or SIGTTOU) gives the terminal to the shell, which sets its own
+// modes and writes over the screen; once continued, the quiz takes its modes back and repaints,
+// so that its keys work as before.
+TEST(RealTerminal, AfterAStopFromOutsideTheKeysWorkAndTheScreenIsRepainted) {
+  PtySession quiz(QUIZ_BINARY);
+  ASSERT_TRUE(toFirstQuestion(quiz));
+  const std::vector<std::string> question = screenRows(quiz);
+  quiz.sendSignal(SIGSTOP);
+  ASSERT_TRUE(quiz.waitUntilStopped());
+  quiz.setShellModes();
+  quiz.showWrittenByOthers("\x1b[H\x1b[2J[1]+  Stopped\r\n\x1b[?25h");
+  ASSERT_TRUE(quiz.cursorVisible());
+  quiz.sendSignal(SIGCONT);
+  EXPECT_TRUE(quiz.waitFor([&] { return screenRows(quiz) == question; }));
+  EXPECT_TRUE(quiz.waitFor([&] { return !quiz.cursorVisible(); }));
+  quiz.send("\x1bOB");  // Down, as in keypad transmit mode
+  EXPECT_TRUE(quiz.waitFor([&] { return highlightedOption(quiz) == 2; }));
+  quiz.send("\r");
+  EXPECT_TRUE(quiz.waitFor([&] { return !quiz.rowText(17).empty(); }));
+  EXPECT_TRUE(quiz.rowText(17) == "Right." || quiz.rowText(17) == "Wrong.") << quiz.rowText(17);
+  quiz.sendSignal(SIGTERM);
+  EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM);
 }
 
 TEST(RealTerminal, ClosingTheTerminalEndsTheQuizByItsHangUp) {

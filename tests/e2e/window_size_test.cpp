@@ -12,14 +12,6 @@
 namespace zq::e2e {
 namespace {
 
-std::vector<std::string> screenRows(const PtySession& quiz) {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= 25; ++row) {
-    rows.push_back(quiz.rowText(row));
-  }
-  return rows;
-}
-
 bool noticeShown(const PtySession& quiz) {
   return quiz.rowText(1).find("Please make this window at least 80 columns") != std::string::npos;
 }
