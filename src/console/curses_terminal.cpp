@@ -26,6 +26,11 @@ namespace zq {
 
 namespace {
 
+// Shown in place of the screen while the window is too small for it.
+constexpr std::array<const char*, 2> SMALL_WINDOW_NOTICE = {
+    "Please make this window at least 80 columns wide and 25 rows high.",
+    "The quiz waits until it is."};
+
 // Blinking cells show and hide about twice a second, as on the PC.
 constexpr auto BLINK_HALF_PERIOD = std::chrono::milliseconds(267);
 
@@ -300,8 +305,9 @@ void CursesTerminal::checkSize() {
   if (tooSmall) {
     handOver();
     clear();  // ncurses does not know what the frames drew: clear it all
-    mvaddnstr(0, 0, "Please make this window at least 80 columns wide and 25 rows high.", COLS);
-    mvaddnstr(1, 0, "The quiz waits until it is.", COLS);
+    for (std::size_t row = 0; row < SMALL_WINDOW_NOTICE.size(); ++row) {
+      mvaddnstr(static_cast<int>(row), 0, SMALL_WINDOW_NOTICE[row], COLS);
+    }
     refresh();
   }
   tooSmall_ = tooSmall;
@@ -424,7 +430,14 @@ void CursesTerminal::restore() {
 void CursesTerminal::leaveLastScreen() const {
   // Some terminals bring back the cursor's visibility as it was saved on the way in.
   std::string codes = cursorVisibleCodes();
-  if (alternateScreen_) {
+  if (tooSmall_) {
+    // The window cannot hold the last screen, so none of it is drawn; where the terminal has no
+    // screen of its own for us, the notice stays, with the cursor below it.
+    if (!alternateScreen_) {
+      codes += codes_.moveTo(std::min(static_cast<int>(SMALL_WINDOW_NOTICE.size()), LINES), 1);
+      codes += "\r\n";
+    }
+  } else if (alternateScreen_) {
     // The terminal dropped our screen with curses mode: show the last one again.
     codes += '\r';
     codes += screenAsLines(shown_, codes_);

@@ -114,5 +114,37 @@ TEST(WindowSize, AWindowShrunkDuringTheTitleCardIsNoticedAtOnce) {
   EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM);
 }
 
+// Nothing of the 80-column screen is drawn into a window too small for it at the end: where the
+// terminal keeps the shell's screen apart, the shell's comes back untouched; elsewhere the notice
+// stays, with the cursor below it.
+TEST(WindowSize, EndingInASmallWindowLeavesNothingOfTheScreenInIt) {
+  const std::string notice =
+      std::string("Please make this window at least 80 columns wide and 25 rows high.")
+          .substr(0, 60);
+  struct Case {
+    const char* terminal;
+    std::vector<std::string> rowsLeft;
+  };
+  const std::vector<Case> cases = {
+      {"xterm-256color", {}},
+      {"linux", {notice, "The quiz waits until it is."}},
+  };
+  for (const Case& c : cases) {
+    PtySession quiz(QUIZ_BINARY, {std::string("TERM=") + c.terminal, "LANG=C.UTF-8"});
+    ASSERT_TRUE(toFirstQuestion(quiz)) << c.terminal;
+    quiz.resize(20, 60);
+    ASSERT_TRUE(quiz.waitFor([&] { return noticeShown(quiz); })) << c.terminal;
+    quiz.sendSignal(SIGTERM);
+    EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM) << c.terminal;
+    for (int row = 1; row <= 20; ++row) {
+      const auto index = static_cast<std::size_t>(row - 1);
+      EXPECT_EQ(quiz.wideRowText(row), index < c.rowsLeft.size() ? c.rowsLeft[index] : "")
+          << c.terminal << " row " << row;
+    }
+    EXPECT_EQ(quiz.cursorRow(), static_cast<int>(c.rowsLeft.size()) + 1) << c.terminal;
+    EXPECT_TRUE(quiz.cursorVisible()) << c.terminal;
+  }
+}
+
 }  // namespace
 }  // namespace zq::e2e
