@@ -12,6 +12,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "console/square_wave.h"
 #include "console/terminal_signals.h"
@@ -73,7 +74,10 @@ struct AlsaSpeaker::Device {
   bool load();
   bool open();
   void playTones();
-  void sound(const Tone& tone);
+  bool sound(const Tone& tone);
+  void finishTone(bool played);
+  void loseTones();
+  bool stuck(Clock::time_point now) const { return now >= callDeadline; }
 
   // The thread's alone.
   const std::string name;
@@ -85,8 +89,12 @@ struct AlsaSpeaker::Device {
   std::condition_variable wake;     // a tone, or the speaker's end
   std::condition_variable changed;  // the open's outcome, or the thread's end
   State state = State::opening;
-  Clock::time_point callDeadline;  // for the device call under way; never, with none
-  std::deque<Tone> tones;
+  // For the device call under way or about to start; never, with none.
+  Clock::time_point callDeadline;
+  std::deque<Tone> tones;  // taken, not yet begun
+  bool sounding = false;   // a tone's calls are under way
+  bool soundingLost = false;
+  int lost = 0;  // tones taken that will not sound, not yet told
   bool stopping = false;
   bool finished = false;
 };
@@ -112,13 +120,38 @@ bool AlsaSpeaker::play(int hertz, std::chrono::nanoseconds length) {
   Device& device = *device_;
   {
     const std::lock_guard lock(device.mutex);
-    if (device.state != Device::State::ready || Clock::now() > device.callDeadline) {
+    const Clock::time_point now = Clock::now();
+    if (device.state != Device::State::ready || device.stuck(now)) {
       return false;
+    }
+    if (!device.sounding && device.tones.empty()) {
+      device.callDeadline = now + length + TONE_OVERRUN_LIMIT;  // the thread starts it at once
     }
     device.tones.push_back({hertz, length});
   }
   device.wake.notify_one();
   return true;
+}
+
+int AlsaSpeaker::takeLostTones() {
+  Device& device = *device_;
+  const std::lock_guard lock(device.mutex);
+  if ((device.sounding || !device.tones.empty()) && device.stuck(Clock::now())) {
+    device.loseTones();
+  }
+  return std::exchange(device.lost, 0);
+}
+
+std::optional<std::chrono::steady_clock::time_point> AlsaSpeaker::lossDue() {
+  Device& device = *device_;
+  const std::lock_guard lock(device.mutex);
+  if (device.lost > 0) {
+    return Clock::now();
+  }
+  if (device.soundingLost || (!device.sounding && device.tones.empty())) {
+    return std::nullopt;
+  }
+  return device.callDeadline;
 }
 
 bool AlsaSpeaker::waitUntilOpen() {
@@ -201,20 +234,46 @@ void AlsaSpeaker::Device::playTones() {
       }
       tone = tones.front();
       tones.pop_front();
+      sounding = true;
+      soundingLost = false;
       callDeadline = Clock::now() + tone.length + TONE_OVERRUN_LIMIT;
     }
-    sound(tone);
-    {
-      const std::lock_guard lock(mutex);
-      if (Clock::now() > callDeadline) {
-        tones.clear();  // they waited for a stuck device: too late for their screens now
-      }
-      callDeadline = Clock::time_point::max();
+    const bool played = sound(tone);
+    const std::lock_guard lock(mutex);
+    finishTone(played);
+    if (state == State::failed) {
+      return;
     }
   }
 }
 
-void AlsaSpeaker::Device::sound(const Tone& tone) {
+// A device that failed stays failed, and the tones that waited for one that stuck are too late
+// for their screens now: the bell stands in for them.
+void AlsaSpeaker::Device::finishTone(bool played) {
+  const Clock::time_point now = Clock::now();
+  if (!played) {
+    state = State::failed;
+  }
+  if (!played || stuck(now)) {
+    loseTones();
+  }
+  sounding = false;
+  callDeadline =
+      tones.empty() ? Clock::time_point::max() : now + tones.front().length + TONE_OVERRUN_LIMIT;
+}
+
+// The tone under way, if not told already, and every tone waiting.
+void AlsaSpeaker::Device::loseTones() {
+  if (sounding && !soundingLost) {
+    soundingLost = true;
+    ++lost;
+  }
+  lost += static_cast<int>(tones.size());
+  tones.clear();
+}
+
+// False when the device has failed: it takes no more samples and cannot be brought back.
+bool AlsaSpeaker::Device::sound(const Tone& tone) {
   const std::vector<std::int16_t> samples =
       squareWave(tone.hertz, tone.length, SAMPLE_RATE, AMPLITUDE);
   alsa.prepare(pcm);
@@ -224,13 +283,14 @@ void AlsaSpeaker::Device::sound(const Tone& tone) {
         alsa.write(pcm, samples.data() + written, samples.size() - written);
     if (frames < 0) {
       if (alsa.recover(pcm, static_cast<int>(frames), 1) < 0) {
-        return;
+        return false;
       }
       continue;
     }
     written += static_cast<std::size_t>(frames);
   }
   alsa.drain(pcm);
+  return true;
 }
 
 }  // namespace zq
@@ -248,6 +308,14 @@ AlsaSpeaker::~AlsaSpeaker() = default;
 
 bool AlsaSpeaker::play(int /*hertz*/, std::chrono::nanoseconds /*length*/) {
   return false;
+}
+
+int AlsaSpeaker::takeLostTones() {
+  return 0;
+}
+
+std::optional<std::chrono::steady_clock::time_point> AlsaSpeaker::lossDue() {
+  return std::nullopt;
 }
 
 bool AlsaSpeaker::waitUntilOpen() {

@@ -232,6 +232,14 @@ bool CursesTerminal::waitUntil(std::optional<TimePoint> deadline, bool forKey) {
 void CursesTerminal::takeArrivals() {
   takeSignals();
   takeInput();
+  ringForLostTones();
+}
+
+// The bell stands in for every tone the sound device took and then lost.
+void CursesTerminal::ringForLostTones() {
+  for (int lost = speaker_.takeLostTones(); lost > 0; --lost) {
+    beep();
+  }
 }
 
 void CursesTerminal::takeSignals() {
@@ -267,14 +275,14 @@ void CursesTerminal::takeInput() {
   }
 }
 
-// Sleeps until input, a signal, a held-back Escape's decision or the game's time, whichever
-// comes first.
+// Sleeps until input, a signal, a held-back Escape's decision, a tone's loss or the game's time,
+// whichever comes first.
 void CursesTerminal::sleepForArrivals(std::optional<TimePoint> gameTime) {
   std::optional<TimePoint> wake;
   if (gameTime) {
     wake = clock_.toSteady(*gameTime);
   }
-  wake = earliest(wake, decoder_.decisionDue());
+  wake = earliest(earliest(wake, decoder_.decisionDue()), speaker_.lossDue());
   std::array<pollfd, 2> sources = {{{reader_->readyFd(), POLLIN, 0}, {wakeUpFd(), POLLIN, 0}}};
   // To the nanosecond: the logo's draws are due every half millisecond.
   const std::optional<timespec> timeout = timeUntil(wake);

@@ -47,6 +47,7 @@ class CursesTerminal final : public Terminal {
   void takeArrivals();
   void takeSignals();
   void takeInput();
+  void ringForLostTones();
   void sleepForArrivals(std::optional<TimePoint> gameTime);
   void pauseWhileTooSmall();
   void followResize();

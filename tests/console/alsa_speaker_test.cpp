@@ -100,5 +100,54 @@ TEST(AlsaSpeaker, GivesWayWhileAWriteIsStuckAndPlaysOnceItReturns) {
   EXPECT_TRUE(eventually([&] { return speaker.play(1046, TONE); }));
 }
 
+// Takes the lost tones as they are told until there are as many as expected; false if there
+// were never so many, or more.
+bool toldLost(AlsaSpeaker& speaker, int expected) {
+  int lost = 0;
+  return eventually([&] {
+           lost += speaker.takeLostTones();
+           return lost >= expected;
+         }) &&
+         lost == expected;
+}
+
+TEST(AlsaSpeaker, ADeviceThatFailsAfterOpeningTellsOfTheToneItLostAndTakesNoMore) {
+  AlsaSpeaker speaker(
+      "file:'/dev/full',raw");  // opens, but every write fails, and so does recovery
+  ASSERT_TRUE(speaker.waitUntilOpen());
+  ASSERT_TRUE(speaker.play(1046, TONE));
+  EXPECT_TRUE(speaker.lossDue().has_value());
+  EXPECT_TRUE(toldLost(speaker, 1));
+  EXPECT_FALSE(speaker.play(246, TONE));
+  EXPECT_FALSE(speaker.lossDue().has_value());
+  EXPECT_EQ(speaker.takeLostTones(), 0);
+}
+
+TEST(AlsaSpeaker, ADeviceThatSticksTellsOfEveryToneItHeldAndPlaysOnceItReturns) {
+  struct Case {
+    const char* name;
+    std::size_t room;  // what the device takes before it sticks
+    int tones;         // played one after the other, the first into the sticking device
+  };
+  for (const Case& c : {Case{"as a tone begins", 0, 1}, Case{"mid-tone", 4096, 1},
+                        Case{"with a tone taken just before it was found stuck", 4096, 2}}) {
+    const ScratchFifo fifo;
+    FifoReader reader(fifo.path());
+    reader.fill(c.room);
+    AlsaSpeaker speaker(fifo.alsaDevice());
+    ASSERT_TRUE(speaker.waitUntilOpen()) << c.name;
+    for (int i = 0; i < c.tones; ++i) {
+      ASSERT_TRUE(speaker.play(1046, TONE)) << c.name;
+    }
+    EXPECT_TRUE(speaker.lossDue().has_value()) << c.name;
+    EXPECT_TRUE(toldLost(speaker, c.tones)) << c.name;
+    EXPECT_FALSE(speaker.lossDue().has_value()) << c.name;
+    EXPECT_FALSE(speaker.play(1046, TONE)) << c.name;
+    reader.startDraining();
+    EXPECT_TRUE(eventually([&] { return speaker.play(246, TONE); })) << c.name;
+    EXPECT_EQ(speaker.takeLostTones(), 0) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace zq

@@ -19,9 +19,11 @@ using testing::ScratchFifo;
 
 class SoundDevice : public ::testing::Test {
  protected:
-  SoundDevice() {
+  SoundDevice() { writeSamplesTo(fifo.path()); }
+  // ALSA's default device then writes its samples to the file.
+  void writeSamplesTo(const std::string& file) const {
     fifo.folder().write(".asoundrc", "pcm.!default {\n  type file\n  slave.pcm null\n  file \"" +
-                                         fifo.path() + "\"\n  format raw\n}\n");
+                                         file + "\"\n  format raw\n}\n");
   }
   std::vector<std::string> environment() const {
     return {"TERM=xterm-256color", "LANG=C.UTF-8", "HOME=" + fifo.folder().path("")};
@@ -71,6 +73,39 @@ TEST_F(SoundDevice, CtrlCAndExitSignalsEndWithAStuckDeviceAndRestoreTheTerminal)
     EXPECT_FALSE(quiz.onAlternateScreen()) << signal;
     EXPECT_TRUE(quiz.cursorVisible()) << signal;
   }
+}
+
+// The next question after the verdict, answered; false if a screen did not come.
+bool answerTheNextQuestion(PtySession& quiz) {
+  quiz.send("n");
+  if (!quiz.waitFor([&] { return questionAwaitsAnswer(quiz); })) {
+    return false;
+  }
+  quiz.send("\r");
+  return quiz.waitFor([&] { return verdictShown(quiz); });
+}
+
+TEST_F(SoundDevice, ADeviceThatFailsAfterOpeningGivesTheBellForItsFirstToneAndEveryOneAfter) {
+  writeSamplesTo("/dev/full");  // opens, but every write fails, and so does recovery
+  PtySession quiz(QUIZ_BINARY, environment());
+  ASSERT_TRUE(answerTheFirstQuestion(quiz));
+  EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 1; })) << quiz.bells();
+  ASSERT_TRUE(answerTheNextQuestion(quiz));
+  EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 2; })) << quiz.bells();
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
+  EXPECT_EQ(quiz.bells(), 2);
+}
+
+TEST_F(SoundDevice, ADeviceThatSticksMidToneGivesTheBellForThatToneAndWhileStuck) {
+  FifoReader reader(fifo.path());
+  reader.fill(4096);  // the first tone's samples stop short of their end
+  PtySession quiz(QUIZ_BINARY, environment());
+  ASSERT_TRUE(answerTheFirstQuestion(quiz));
+  EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 1; })) << quiz.bells();
+  ASSERT_TRUE(answerTheNextQuestion(quiz));
+  EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 2; })) << quiz.bells();
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
+  EXPECT_EQ(quiz.bells(), 2);
 }
 
 TEST_F(SoundDevice, AWorkingDeviceGetsTheToneInsteadOfTheBell) {

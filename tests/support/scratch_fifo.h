@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -46,7 +47,8 @@ class ScratchFifo {
 // draining starts: until then a writer blocks as soon as the pipe is full.
 class FifoReader {
  public:
-  explicit FifoReader(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK)) {
+  explicit FifoReader(const std::string& path)
+      : path_(path), fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK)) {
     if (fd_ < 0) {
       throw std::system_error(errno, std::generic_category(), "open " + path);
     }
@@ -60,6 +62,28 @@ class FifoReader {
 
   void startDraining() {
     drainer_ = std::jthread([this](const std::stop_token& stop) { drain(stop); });
+  }
+  // Before draining: fills the pipe from a write end of its own, then takes back `room` bytes
+  // (whole pages, the pipe's unit), so that a writer sticks once it has written that much.
+  void fill(std::size_t room) {
+    const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) {
+      throw std::system_error(errno, std::generic_category(), "open " + path_);
+    }
+    const std::array<char, 4096> page{};
+    while (::write(writer, page.data(), page.size()) > 0) {
+    }
+    while (::write(writer, page.data(), 1) > 0) {
+    }
+    close(writer);
+    std::array<char, 4096> taken{};
+    for (std::size_t left = room; left > 0;) {
+      const ssize_t got = read(fd_, taken.data(), std::min(left, taken.size()));
+      if (got <= 0) {
+        throw std::system_error(errno, std::generic_category(), "read " + path_);
+      }
+      left -= static_cast<std::size_t>(got);
+    }
   }
   std::size_t bytes() const { return bytes_; }
 
@@ -80,6 +104,7 @@ class FifoReader {
     }
   }
 
+  std::string path_;
   int fd_;
   std::atomic<std::size_t> bytes_{0};
   std::jthread drainer_;
