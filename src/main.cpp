@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bank/built_in_set.h"
+#include "bank/file_report.h"
 #include "console/curses_terminal.h"
 #include "console/text_console.h"
 #include "flow/program.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::optional<zq::QuestionSet> playOnTheTerminal(const zq::Game& game) {
   if (const std::string problem = zq::terminalProblem(); !problem.empty()) {
-    std::fprintf(stderr, "zephrolanic-quiz: %s\n", problem.c_str());
+    std::fprintf(stderr, "zephrolanic-quiz: %s\n", zq::printableName(problem).c_str());
     return std::nullopt;
   }
   zq::CursesTerminal terminal;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "bank/file_report.h"
 #include "console/cp437.h"
 #include "console/utf8.h"
 #include "state/screen_colour.h"
@@ -19,8 +20,6 @@ void writeAt(TextConsole& console, int row, int column, std::string_view text) {
   console.writeLine(text);
 }
 
-constexpr int FIRST_NOTICE_ROW = 3;
-constexpr int LAST_NOTICE_ROW = 7;
 constexpr int LAST_SOURCE_ROW = 22;
 constexpr std::size_t ROW_LENGTH = 80;
 
@@ -32,15 +31,14 @@ std::string questionsAsked(int asked, int count) {
   return std::to_string(asked) + " of its " + std::to_string(count) + plural(count) + ", from:";
 }
 
-// A file's name as the screen can show it: a name is any bytes, and none of them may reach the
-// terminal as a control code.
+// A file's name as the screen can show it: printable, in code page 437, within its row.
 std::string nameOnScreen(std::string_view name) {
   if (name == "-") {
     return "standard input";
   }
   std::string shown;
   Utf8Decoder decoder;
-  for (const char byte : name) {
+  for (const char byte : printableName(name)) {
     const std::optional<char32_t> character = decoder.take(static_cast<std::uint8_t>(byte));
     if (!character) {
       continue;
@@ -112,16 +110,14 @@ std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
                                          std::span<const std::string> sourceNames) {
   std::vector<InfoLine> lines = {
       {1, "The Zephrolanic Quiz MK 2 presents, in random order, the questions of the set"},
-      {2, "named below. You may"},
+      {2, "named below. They are its author's own: the quiz has checked that they fit its"},
+      {3, "screens, not that their answers are right."},
+      {5, "You may use, copy, change and share this program freely, as the MIT licence"},
+      {6, "that comes with it allows. It comes with no warranty of any kind."},
+      {9, "The set in play:"},
+      {10, set.title.empty() ? std::string("(a set without a title)") : set.title},
+      {11, questionsAsked(asked, static_cast<int>(set.questions.size()))},
   };
-  for (const InfoLine& line : INFO_SCREEN_LINES) {
-    if (line.row >= FIRST_NOTICE_ROW && line.row <= LAST_NOTICE_ROW) {
-      lines.push_back(line);
-    }
-  }
-  lines.push_back({9, "The set in play:"});
-  lines.push_back({10, set.title.empty() ? std::string("(a set without a title)") : set.title});
-  lines.push_back({11, questionsAsked(asked, static_cast<int>(set.questions.size()))});
   int row = 12;
   for (std::size_t i = 0; i < sourceNames.size(); ++i, ++row) {
     if (row == LAST_SOURCE_ROW && i + 1 < sourceNames.size()) {
@@ -130,7 +126,8 @@ std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
     }
     lines.push_back({row, nameOnScreen(sourceNames[i])});
   }
-  lines.push_back(INFO_SCREEN_LINES.back());
+  lines.push_back(
+      {23, "Any key brings the first question; X here or at any question shows the score."});
   return lines;
 }
 

@@ -26,8 +26,9 @@ struct InfoLine {
 // The description and references, row by row; row 8 stays blank.
 extern const std::array<InfoLine, 22> INFO_SCREEN_LINES;
 
-// The same page for a player's set: the notice as it is, then the set's title, how many of its
-// questions are asked, and the files it came from in place of the description and references.
+// The same page for a player's set: what the quiz does with it and the program's licence, then
+// the set's title, how many of its questions are asked and the files it came from, and how the
+// game begins.
 std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
                                          std::span<const std::string> sourceNames);
 

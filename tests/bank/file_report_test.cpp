@@ -47,5 +47,30 @@ TEST(FileReport, EndsManyErrorsWithTheLineThatSaysSo) {
       << report;
 }
 
+TEST(FileReport, NamesAreShownWithEveryByteThatDoesNotPrintAsAQuestionMark) {
+  struct Case {
+    std::string name;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"birds.md", "birds.md"},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\xa6.md",
+       "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\xa6.md"},
+      {"two\nlines", "two?lines"},
+      {"bad\x1b[2Jname\x7f", "bad?[2Jname?"},
+      {"c1 \xc2\x9b"
+       "31m",
+       "c1 ??31m"},                      // CSI as a UTF-8 character
+      {"latin \xe9t\xe9", "latin ?t?"},  // not UTF-8
+      {"overlong \xc0\xaf, cut \xe2\x82", "overlong ??, cut ??"},
+      {"surrogate \xed\xa0\x80", "surrogate ???"},
+      {"beyond \xf4\x90\x80\x80", "beyond ????"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(printableName(c.name), c.shown) << c.shown;
+  }
+  EXPECT_EQ(fileReport("a\rb.md", readQuestionFile("")), "a?b.md: error: the file is empty\n");
+}
+
 }  // namespace
 }  // namespace zq

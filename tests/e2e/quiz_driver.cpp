@@ -9,7 +9,12 @@ bool throughOpening(PtySession& quiz, std::string_view colourAnswer) {
   }
   quiz.send(colourAnswer);
   quiz.send(" ");
-  return quiz.waitForText(23, "...and, for programming advice");
+  // Row 23 ends the information screen, of the quiz's own set or of a player's.
+  return quiz.waitFor([&] {
+    const std::string last = quiz.rowText(23);
+    return last.starts_with("...and, for programming advice") ||
+           last.starts_with("Any key brings the first question");
+  });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,12 +107,13 @@ TEST(InfoScreen, LinesFitTheirRowsWithoutWrapping) {
   }
 }
 
-TEST(InfoScreen, APlayersSetIsNamedInPlaceOfTheReferencesWithTheNoticeKept) {
+TEST(InfoScreen, APlayersSetIsNamedInPlaceOfTheReferencesWithNothingLeftOfThem) {
   QuestionSet set;
   set.title = "Birds of the British Isles";
   set.questions.resize(40);
   // A name is any bytes: a control byte shows as '?', UTF-8 as its code page 437 glyph.
-  std::vector<std::string> names = {"-", "caf\xc3\xa9.md", "bad\x1b[2Jname.md"};
+  std::vector<std::string> names = {"-", "caf\xc3\xa9.md", "bad\x1b[2Jname.md",
+                                    "two\nlines \xe2\x82\xac \xc2\x9b.md"};
   for (int i = 0; i < 12; ++i) {
     names.push_back("more" + std::to_string(i) + ".md");
   }
@@ -120,20 +122,30 @@ TEST(InfoScreen, APlayersSetIsNamedInPlaceOfTheReferencesWithTheNoticeKept) {
   screen.terminal.type(" ");
   infoScreen(screen.console, state, playerSetInfoLines(set, 10, names));
   const ScreenGrid& grid = screen.screen();
-  for (int row = 3; row <= 7; ++row) {
-    EXPECT_EQ(rowText(grid, row), INFO_SCREEN_LINES[static_cast<std::size_t>(row - 1)].text);
-  }
-  EXPECT_EQ(rowText(grid, 2).substr(rowText(grid, 2).size() - 7), "You may");
   EXPECT_EQ(rowText(grid, 10), "Birds of the British Isles");
   EXPECT_EQ(rowText(grid, 11), "10 of its 40 questions, from:");
   EXPECT_EQ(rowText(grid, 12), "standard input");
   EXPECT_EQ(rowText(grid, 13), "caf\x82.md");
   EXPECT_EQ(rowText(grid, 14), "bad?[2Jname.md");
-  EXPECT_EQ(rowText(grid, 21), "more6.md");
-  EXPECT_EQ(rowText(grid, 22), "...and 5 more files");
-  EXPECT_EQ(rowText(grid, 23), INFO_SCREEN_LINES.back().text);
+  EXPECT_EQ(rowText(grid, 15), "two?lines ? ??.md");
+  EXPECT_EQ(rowText(grid, 21), "more5.md");
+  EXPECT_EQ(rowText(grid, 22), "...and 6 more files");
+  // Rows 2 to 23 are the set's own: none is, or ends with, a piece of the built-in page.
+  for (int row = 2; row <= 23; ++row) {
+    const std::string shown = rowText(grid, row);
+    for (const InfoLine& line : INFO_SCREEN_LINES) {
+      EXPECT_NE(shown, line.text) << "row " << row;
+      EXPECT_FALSE(line.text.ends_with("You may") && shown.ends_with("You may")) << "row " << row;
+    }
+    EXPECT_LE(shown.size(), 79U) << "row " << row;
+  }
+  EXPECT_EQ(rowText(grid, 24), "");
   const std::vector<InfoLine> wholeSet = playerSetInfoLines(set, 40, {names.data(), 1});
-  EXPECT_EQ(wholeSet[9].text, "40 questions, from:");
+  EXPECT_EQ(rowText(grid, 1).substr(0, 26), "The Zephrolanic Quiz MK 2 ");
+  const auto count = std::find_if(wholeSet.begin(), wholeSet.end(),
+                                  [](const InfoLine& line) { return line.row == 11; });
+  ASSERT_NE(count, wholeSet.end());
+  EXPECT_EQ(count->text, "40 questions, from:");
   for (const InfoLine& line : wholeSet) {
     EXPECT_LE(line.text.size(), 80U) << "row " << line.row;
   }

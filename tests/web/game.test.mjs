@@ -58,7 +58,11 @@ async function throughOpening(page, press = (key) => page.keyboard.press(key)) {
   await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
   await press("y");
   await press(" ");
-  await waitForText(page, "...and, for programming advice", 23);
+  // Row 23 ends the information page, of the quiz's own set or of a player's.
+  await page.waitForFunction(() => {
+    const last = document.querySelectorAll("#screen > div")[22]?.textContent ?? "";
+    return /^(\.\.\.and, for programming advice|Any key brings the first question)/.test(last);
+  }, null, { polling: 20 });
   await press("n");
   await waitForQuestion(page);
 }
