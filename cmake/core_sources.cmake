@@ -14,6 +14,7 @@ set(ZQ_CORE_SOURCES
   src/state/screen_colour.cpp
   src/flow/command_line.cpp
   src/flow/logo_animation.cpp
+  src/flow/missed_file.cpp
   src/flow/opening_screens.cpp
   src/flow/program.cpp
   src/flow/question_cycle.cpp

@@ -12,7 +12,8 @@ QuestionBank::QuestionBank(QuestionSet set, int questionLimit)
     : set_(std::move(set)),
       roundLength_(std::min(questionLimit, count())),
       asked_(set_.questions.size()),
-      missed_(set_.questions.size()) {}
+      missed_(set_.questions.size()),
+      right_(set_.questions.size()) {}
 
 QuestionRecord QuestionBank::record(int number) const {
   const FileQuestion& question = set_.questions[index(number)];
@@ -42,11 +43,16 @@ std::string missedTitle(const std::string& title) {
 
 }  // namespace
 
-QuestionSet QuestionBank::missedQuestions() const {
+bool isMissedSetTitle(std::string_view title) {
+  return title.starts_with(MISSED) || title == MISSED.substr(0, MISSED.size() - 1);
+}
+
+QuestionSet QuestionBank::missedQuestions(const std::vector<bool>& keptUntilRight) const {
   QuestionSet missed;
   missed.title = missedTitle(set_.title);
   for (std::size_t i = 0; i < set_.questions.size(); ++i) {
-    if (missed_[i]) {
+    const bool kept = i < keptUntilRight.size() && keptUntilRight[i] && !right_[i];
+    if (missed_[i] || kept) {
       missed.questions.push_back(set_.questions[i]);
     }
   }

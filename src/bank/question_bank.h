@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "bank/question_file.h"
@@ -10,7 +11,7 @@
 namespace zq {
 
 // The questions of one game, numbered from 1: the set in play, which of its questions have been
-// asked and which were answered wrongly. A round asks at most `questionLimit` of them.
+// asked and how they were answered. A round asks at most `questionLimit` of them.
 class QuestionBank {
  public:
   explicit QuestionBank(QuestionSet set, int questionLimit = std::numeric_limits<int>::max());
@@ -25,9 +26,11 @@ class QuestionBank {
   bool asked(int number) const { return asked_[index(number)]; }
   void markAsked(int number) { asked_[index(number)] = true; }
   void markMissed(int number) { missed_[index(number)] = true; }
+  void markRight(int number) { right_[index(number)] = true; }
 
-  // The questions answered wrongly, in the set's order, titled as a set to play again.
-  QuestionSet missedQuestions() const;
+  // The questions answered wrongly, in the set's order, titled as a set to play again; with
+  // them those of `keptUntilRight` (by index in the set) that were not answered right.
+  QuestionSet missedQuestions(const std::vector<bool>& keptUntilRight = {}) const;
 
  private:
   static std::size_t index(int number) { return static_cast<std::size_t>(number - 1); }
@@ -36,6 +39,10 @@ class QuestionBank {
   int roundLength_;
   std::vector<bool> asked_;
   std::vector<bool> missed_;
+  std::vector<bool> right_;
 };
+
+// Whether the title is one that missedQuestions gives.
+bool isMissedSetTitle(std::string_view title);
 
 }  // namespace zq

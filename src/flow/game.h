@@ -18,6 +18,9 @@ struct Game {
   int questionLimit = std::numeric_limits<int>::max();
   std::optional<std::uint32_t> seed;     // the generator's state; else the time of day seeds it
   std::vector<std::string> sourceNames;  // the player's files; none for the quiz's own set
+  // The questions that the missed file held itself (by index in the set): only a right answer
+  // takes them out of it.
+  std::vector<bool> keptUntilRight;
 
   bool playsOwnSet() const { return sourceNames.empty(); }
 };

@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <variant>
 
+#include "bank/file_report.h"
 #include "flow/checked_output.h"
 #include "flow/command_line.h"
+#include "flow/missed_file.h"
 #include "flow/question_sources.h"
 
 namespace zq {
@@ -23,7 +24,7 @@ constexpr int USAGE_MISTAKE = 2;
 
 int refuse(const CommandLineMistake& mistake) {
   std::fprintf(stderr, "zephrolanic-quiz: %s\nTry 'zephrolanic-quiz --help'.\n",
-               mistake.message.c_str());
+               printableName(mistake.message).c_str());
   return USAGE_MISTAKE;
 }
 
@@ -41,32 +42,33 @@ void takeKeysFromTheTerminal() {
   }
 }
 
-int saveMissed(const std::string& name, const QuestionSet& missed, CheckedOutput& out) {
-  if (missed.questions.empty()) {
-    out.put("No question was missed, so " + name + " is left as it was.\n");
-    return 0;
-  }
-  if (const std::optional<std::string> problem = writeFileWhole(name, writeQuestionFile(missed))) {
-    std::fprintf(stderr, "zephrolanic-quiz: %s\n", problem->c_str());
-    return 1;
-  }
-  return 0;
-}
-
-int play(const CommandLine& line, Game game, const PlayOnTerminal& playOnTerminal,
-         CheckedOutput& out) {
+int play(const CommandLine& line, Game game, std::span<const SourcePart> parts,
+         const PlayOnTerminal& playOnTerminal, CheckedOutput& out) {
   if (line.questionLimit) {
     game.questionLimit = *line.questionLimit;
   }
   game.seed = line.seed;
+  std::optional<MissedFile> missedFile;
+  if (line.missedFile) {
+    auto prepared = prepareMissedFile(*line.missedFile, parts, game.set);
+    if (const auto* refusal = std::get_if<MissedFileRefusal>(&prepared)) {
+      if (refusal->status == USAGE_MISTAKE) {
+        return refuse({refusal->message});
+      }
+      std::fprintf(stderr, "zephrolanic-quiz: %s\n", refusal->message.c_str());
+      return refusal->status;
+    }
+    missedFile = std::move(std::get<MissedFile>(prepared));
+    game.keptUntilRight = std::move(missedFile->keptUntilRight);
+  }
   if (readsStandardInput(line)) {
     takeKeysFromTheTerminal();
   }
-  const std::optional<QuestionSet> missed = playOnTerminal(game);
-  if (!missed) {
+  const std::optional<QuestionSet> left = playOnTerminal(game);
+  if (!left) {
     return 1;
   }
-  return line.missedFile ? saveMissed(*line.missedFile, *missed, out) : 0;
+  return missedFile ? saveMissedFile(*missedFile, *left, out, stderr) : 0;
 }
 
 // What standard output could not take is an error, as GNU programs end.
@@ -93,21 +95,23 @@ int act(const CommandLine& line, OwnQuestionSet ownSet, const PlayOnTerminal& pl
       break;
   }
   Game game;
+  std::vector<SourcePart> parts;
   if (line.questionFiles.empty()) {
     game.set = ownSet();
   } else {
-    std::optional<QuestionSet> set = loadQuestionFiles(line.questionFiles, stderr);
-    if (!set) {
+    std::optional<LoadedQuestions> loaded = loadQuestionFiles(line.questionFiles, stderr);
+    if (!loaded) {
       return 1;
     }
-    game.set = std::move(*set);
+    game.set = std::move(loaded->set);
+    parts = std::move(loaded->parts);
     game.sourceNames = line.questionFiles;
   }
   if (line.action == CommandLine::Action::exportSet) {
     out.put(writeQuestionFile(game.set));
     return 0;
   }
-  return play(line, std::move(game), playOnTerminal, out);
+  return play(line, std::move(game), parts, playOnTerminal, out);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ GateResult nextQuestionGate(TextConsole& console, QuizState& state) {
 }
 
 QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, const QuestionSet& set,
-                             int questionLimit) {
+                             int questionLimit, const std::vector<bool>& keptUntilRight) {
   std::optional<QuestionBank> bank;
   while (nextQuestionGate(console, state) == GateResult::goOn) {
     if (state.bankPhase == 1) {
@@ -30,7 +30,10 @@ QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, const Quest
     }
   }
   scoreScreen(console, state);
-  return bank ? bank->missedQuestions() : QuestionSet{};
+  if (!bank) {
+    bank.emplace(set, questionLimit);  // nothing asked, so everything kept is still kept
+  }
+  return bank->missedQuestions(keptUntilRight);
 }
 
 }  // namespace zq

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <vector>
+
 #include "bank/question_file.h"
 #include "console/text_console.h"
 #include "state/quiz_state.h"
@@ -13,8 +15,9 @@ enum class GateResult { quit, goOn };
 GateResult nextQuestionGate(TextConsole& console, QuizState& state);
 
 // Runs the set's questions until the player quits or the round's are all answered, then the
-// score screen. Returns the questions answered wrongly.
+// score screen. Returns the questions answered wrongly, and those of `keptUntilRight` (by index
+// in the set) not answered right.
 QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, const QuestionSet& set,
-                             int questionLimit);
+                             int questionLimit, const std::vector<bool>& keptUntilRight = {});
 
 }  // namespace zq

@@ -22,6 +22,7 @@ constexpr std::size_t LARGEST_FILE = std::size_t{256} << 20;
 struct SourceText {
   std::string text;
   std::string problem;  // why it could not be read, or empty
+  std::optional<FileIdentity> identity;
 };
 
 std::string systemError() {
@@ -51,27 +52,34 @@ SourceText readAll(int fd) {
   }
 }
 
+// Known by what was read itself, so that standard input redirected from a file is that file.
+SourceText readIdentified(int fd) {
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    return {{}, "it is a directory, not a question file", std::nullopt};
+  }
+  SourceText source = readAll(fd);
+  if (S_ISREG(status.st_mode)) {
+    source.identity = FileIdentity{status.st_dev, status.st_ino};
+  }
+  return source;
+}
+
 SourceText readSource(const std::string& name) {
   if (name == STANDARD_INPUT) {
-    return readAll(STDIN_FILENO);
+    return readIdentified(STDIN_FILENO);
   }
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    return {{}, "cannot read it: " + systemError()};
+    return {{}, "cannot read it: " + systemError(), std::nullopt};
   }
-  struct stat status {};
-  SourceText source;
-  if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-    source.problem = "it is a directory, not a question file";
-  } else {
-    source = readAll(fd);
-  }
+  SourceText source = readIdentified(fd);
   close(fd);
   return source;
 }
 
 std::string shownName(const std::string& name) {
-  return name == STANDARD_INPUT ? std::string("(standard input)") : name;
+  return name == STANDARD_INPUT ? std::string("(standard input)") : printableName(name);
 }
 
 // Reports what is wrong with one file; true when nothing is.
@@ -80,8 +88,13 @@ bool report(const std::string& name, const FileReading& reading, std::FILE* erro
   return reading.ok();
 }
 
+struct ReadSet {
+  QuestionSet set;
+  std::optional<FileIdentity> identity;
+};
+
 // The file's set, or nothing after its problems have been reported.
-std::optional<QuestionSet> readAndReport(const std::string& name, std::FILE* errors) {
+std::optional<ReadSet> readAndReport(const std::string& name, std::FILE* errors) {
   const SourceText source = readSource(name);
   if (!source.problem.empty()) {
     std::fprintf(errors, "%s: error: %s\n", shownName(name).c_str(), source.problem.c_str());
@@ -91,79 +104,50 @@ std::optional<QuestionSet> readAndReport(const std::string& name, std::FILE* err
   if (!report(name, reading, errors)) {
     return std::nullopt;
   }
-  return std::move(reading.set);
+  return ReadSet{std::move(reading.set), source.identity};
 }
 
 }  // namespace
 
-std::optional<QuestionSet> loadQuestionFiles(std::span<const std::string> names,
-                                             std::FILE* errors) {
-  QuestionSet joined;
+std::optional<LoadedQuestions> loadQuestionFiles(std::span<const std::string> names,
+                                                 std::FILE* errors) {
+  LoadedQuestions loaded;
+  QuestionSet& joined = loaded.set;
   bool valid = true;
   for (const std::string& name : names) {
-    std::optional<QuestionSet> set = readAndReport(name, errors);
-    if (!set) {
+    std::optional<ReadSet> read = readAndReport(name, errors);
+    if (!read) {
       valid = false;
       continue;
     }
+    std::vector<FileQuestion>& questions = read->set.questions;
+    loaded.parts.push_back(
+        {read->identity, read->set.title, joined.questions.size(), questions.size()});
     if (joined.title.empty()) {
-      joined.title = set->title;
+      joined.title = read->set.title;
     }
-    joined.questions.insert(joined.questions.end(), std::make_move_iterator(set->questions.begin()),
-                            std::make_move_iterator(set->questions.end()));
+    joined.questions.insert(joined.questions.end(), std::make_move_iterator(questions.begin()),
+                            std::make_move_iterator(questions.end()));
   }
   if (!valid) {
     return std::nullopt;
   }
-  return joined;
+  return loaded;
 }
 
 bool checkQuestionFiles(std::span<const std::string> names, CheckedOutput& out, std::FILE* errors) {
   bool valid = true;
   for (const std::string& name : names) {
-    const std::optional<QuestionSet> set = readAndReport(name, errors);
-    if (!set) {
+    const std::optional<ReadSet> read = readAndReport(name, errors);
+    if (!read) {
       valid = false;
       continue;
     }
-    const std::size_t count = set->questions.size();
+    const std::size_t count = read->set.questions.size();
     out.put(shownName(name) + ": " + std::to_string(count) +
             (count == 1 ? " question\n" : " questions\n"));
   }
   return valid;
-}
-
-std::optional<std::string> writeFileWhole(const std::string& name, std::string_view text) {
-  std::string temporary = name + ".XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    return "cannot write beside " + name + ": " + systemError();
-  }
-  // As an ordinary new file would be: mkostemp makes it private to its owner.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, static_cast<mode_t>(0666) & ~mask);
-  bool written = true;
-  for (std::string_view rest = text; written && !rest.empty();) {
-    const ssize_t put = write(fd, rest.data(), rest.size());
-    written = put > 0 || (put < 0 && errno == EINTR);
-    rest.remove_prefix(put > 0 ? static_cast<std::size_t>(put) : 0);
-  }
-  std::string problem = written ? std::string() : systemError();
-  if (fsync(fd) != 0 && problem.empty()) {
-    problem = systemError();
-  }
-  if (close(fd) != 0 && problem.empty()) {
-    problem = systemError();
-  }
-  if (problem.empty() && rename(temporary.c_str(), name.c_str()) != 0) {
-    problem = systemError();
-  }
-  if (!problem.empty()) {
-    unlink(temporary.c_str());
-    return "cannot write " + name + ": " + problem;
-  }
-  return std::nullopt;
 }
 
 }  // namespace zq

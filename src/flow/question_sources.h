@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "bank/question_file.h"
 #include "flow/checked_output.h"
@@ -14,17 +17,35 @@ namespace zq {
 // The name standard input goes by among the files.
 inline constexpr std::string_view STANDARD_INPUT = "-";
 
+// Where a file lies, to know it again under another name: through a link, a second hard link
+// or standard input.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The part of a joined set that one file gave.
+struct SourcePart {
+  std::optional<FileIdentity> identity;  // nothing unless it is a regular file
+  std::string title;
+  std::size_t first = 0;  // its questions in the joined set
+  std::size_t count = 0;
+};
+
+struct LoadedQuestions {
+  QuestionSet set;
+  std::vector<SourcePart> parts;  // in the order given
+};
+
 // Reads and checks the question files and joins their sets in order (the title is the first
 // one given). Every problem goes to `errors`, a line each, as FILE:LINE:COLUMN: error: MESSAGE;
 // nothing is returned when there was any.
-std::optional<QuestionSet> loadQuestionFiles(std::span<const std::string> names, std::FILE* errors);
+std::optional<LoadedQuestions> loadQuestionFiles(std::span<const std::string> names,
+                                                 std::FILE* errors);
 
 // Checks the files without playing them: a line for each valid one on `out`, the problems on
 // `errors`. True when every file is valid.
 bool checkQuestionFiles(std::span<const std::string> names, CheckedOutput& out, std::FILE* errors);
-
-// Writes the text to the file in one piece: into a new file beside it, then renamed over it, so
-// that the old content stays whole until the new is. The reason it failed, or nothing.
-std::optional<std::string> writeFileWhole(const std::string& name, std::string_view text);
 
 }  // namespace zq

@@ -31,7 +31,7 @@ QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game) {
     const int asked = std::min(game.questionLimit, static_cast<int>(game.set.questions.size()));
     infoScreen(console, state, playerSetInfoLines(game.set, asked, game.sourceNames));
   }
-  return runQuestionCycle(console, state, game.set, game.questionLimit);
+  return runQuestionCycle(console, state, game.set, game.questionLimit, game.keptUntilRight);
 }
 
 }  // namespace zq

@@ -21,6 +21,8 @@ TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& ba
   }
   if (answer == SelectorResult::wrong) {
     bank.markMissed(*currentQuestion);
+  } else {
+    bank.markRight(*currentQuestion);
   }
   console.writeLine(view(record.explanation));
   return TurnResult::goOn;

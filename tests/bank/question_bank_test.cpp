@@ -157,6 +157,43 @@ TEST(QuestionBank, KeepsTheMissedQuestionsInTheSetsOrderUnderOneMissedTitle) {
   }
 }
 
+TEST(QuestionBank, AQuestionKeptUntilRightLeavesOnlyByARightAnswer) {
+  // Question 1 answered right, 2 wrongly, 3 asked and quit at; 4 never asked.
+  QuestionSet set = threeQuestions();
+  set.questions.push_back({"Fourth?", {"Yes", "No"}, 1, "Because."});
+  QuestionBank bank(set);
+  for (const int number : {1, 2, 3}) {
+    bank.markAsked(number);
+  }
+  bank.markRight(1);
+  bank.markMissed(2);
+  struct Case {
+    std::vector<bool> kept;
+    std::vector<std::string> left;
+  };
+  for (const Case& c : {Case{{}, {"Second?"}},
+                        {{true, true, true, true}, {"Second?", "Third?", "Fourth?"}},
+                        {{true, false, false, true}, {"Second?", "Fourth?"}},
+                        {{false, false, true}, {"Second?", "Third?"}}}) {
+    std::vector<std::string> left;
+    for (const FileQuestion& question : bank.missedQuestions(c.kept).questions) {
+      left.push_back(question.question);
+    }
+    EXPECT_EQ(left, c.left) << c.kept.size();
+  }
+}
+
+TEST(QuestionBank, KnowsTheTitlesOfItsMissedSets) {
+  for (const auto& [title, missed] : {std::pair{"Missed: Birds", true},
+                                      {"Missed:", true},
+                                      {"Missed:Birds", false},
+                                      {"Birds", false},
+                                      {"missed: Birds", false},
+                                      {"", false}}) {
+    EXPECT_EQ(isMissedSetTitle(title), missed) << title;
+  }
+}
+
 TEST(QuestionBank, ARoundAsksAtMostItsLimit) {
   for (const auto& [limit, length] : {std::pair{INT_MAX, 3}, {2, 2}, {3, 3}, {1, 1}, {10, 3}}) {
     EXPECT_EQ(QuestionBank(threeQuestions(), limit).roundLength(), length) << limit;

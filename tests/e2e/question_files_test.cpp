@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <string>
@@ -30,7 +32,7 @@ struct Outcome {
 // The binary run without a terminal: its standard input given, its two outputs kept apart, or
 // standard output sent to the file named.
 Outcome runWithoutTerminal(std::vector<std::string> arguments, const std::string& input = "",
-                           const char* outputFile = nullptr) {
+                           const char* outputFile = nullptr, const char* inputFile = nullptr) {
   std::array<int, 2> in{};
   std::array<int, 2> out{};
   std::array<int, 2> err{};
@@ -39,7 +41,7 @@ Outcome runWithoutTerminal(std::vector<std::string> arguments, const std::string
   }
   const pid_t child = fork();
   if (child == 0) {
-    dup2(in[0], STDIN_FILENO);
+    dup2(inputFile != nullptr ? open(inputFile, O_RDONLY | O_CLOEXEC) : in[0], STDIN_FILENO);
     dup2(outputFile != nullptr ? open(outputFile, O_WRONLY | O_CLOEXEC) : out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
@@ -179,6 +181,85 @@ TEST(QuizOptions, TheOwnSetExportedReadsBackAsTheSameSet) {
   EXPECT_NE(birds.out.find("«mésange»"), std::string::npos) << birds.out;
 }
 
+// A set played again, as the missed file of a game leaves it.
+const std::string MISSED_BIRDS =
+    "title: Missed: Birds\n"
+    "# Which bird lays the largest egg of any living bird?\n"
+    "- The emu\n"
+    "* The ostrich\n"
+    "> An ostrich egg weighs about 1.4 kg.\n"
+    "---\n"
+    "# Which bird is famous for mimicking car alarms?\n"
+    "- The wren\n"
+    "* The starling\n"
+    "> Starlings copy many sounds around them.\n"
+    "---\n"
+    "# Which birds does the French word «mésange» name?\n"
+    "- The robins\n"
+    "* The tits\n"
+    "> «Mésange» is French for the tits.\n";
+
+TEST(QuizOptions, TheMissedFileIsCheckedBeforeTheTerminalIsTouched) {
+  const ScratchFolder folder;
+  const std::string birds = folder.write("birds.md", BIRDS);
+  const std::string again = folder.write("again.md", MISSED_BIRDS);
+  const std::string link = folder.path("link.md");
+  const std::string hardLink = folder.path("hard.md");
+  ASSERT_EQ(symlink("birds.md", link.c_str()), 0);
+  ASSERT_EQ(::link(birds.c_str(), hardLink.c_str()), 0);
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string says;
+    const char* input = nullptr;
+  };
+  const std::string overBirds = " is a question file of this game, not a set of missed questions";
+  std::vector<Case> cases = {
+      {{"-q", birds, "-m", birds}, 2, birds + overBirds},
+      {{"-q", link, "-m", birds}, 2, birds + overBirds},
+      {{"-q", birds, "-m", link}, 2, link + overBirds},
+      {{"-q", again, "-q", birds, "-m", hardLink}, 2, hardLink + overBirds},
+      {{"-q", "-", "-m", birds}, 2, birds + overBirds, birds.c_str()},
+      {{"-q", birds, "-m", folder.path("none/missed.md")},
+       1,
+       "cannot write " + folder.path("none/missed.md") + ": No such file or directory"},
+      {{"-q", birds, "-m", folder.path("birds.md/missed.md")},
+       1,
+       "cannot write " + folder.path("birds.md/missed.md") + ": Not a directory"},
+      {{"-q", birds, "-m", folder.path("")},
+       1,
+       "cannot write " + folder.path("") + ": Is a directory"},
+      {{"-q", birds, "-m", "/dev/null"}, 1, "cannot write /dev/null: it is not a regular file"},
+      // Its own missed file may be written over: these go on to find no terminal.
+      {{"-q", again, "-m", again}, 1, "the quiz needs a terminal"},
+      {{"-q", birds, "-q", "-", "-m", again}, 1, "the quiz needs a terminal", again.c_str()},
+  };
+  if (geteuid() != 0) {  // a folder's mode does not stop root
+    const std::string locked = folder.path("locked");
+    ASSERT_EQ(mkdir(locked.c_str(), 0555), 0);
+    cases.push_back({{"-q", birds, "-m", locked + "/missed.md"},
+                     1,
+                     "cannot write " + locked + "/missed.md: Permission denied"});
+  }
+  for (const Case& c : cases) {
+    const Outcome outcome = runWithoutTerminal(c.arguments, "", nullptr, c.input);
+    EXPECT_EQ(outcome.status, c.status) << c.says;
+    EXPECT_EQ(outcome.errors.rfind("zephrolanic-quiz: " + c.says, 0), 0U) << outcome.errors;
+  }
+  EXPECT_EQ(folder.read("birds.md"), BIRDS);
+  EXPECT_EQ(folder.read("again.md"), MISSED_BIRDS);
+}
+
+// Whether the terminal shows the text, on one row or wrapped over the next.
+bool showsWrapped(const PtySession& quiz, const std::string& text) {
+  std::string rows;
+  for (int row = 1; row <= 25; ++row) {
+    const std::string shown = quiz.rowText(row);
+    rows += shown + std::string(80 - std::min<std::size_t>(shown.size(), 80), ' ');
+  }
+  return rows.find(text) != std::string::npos;
+}
+
 // Through the opening of a player's set to its first question.
 bool toFirstQuestionOf(PtySession& quiz) {
   if (!throughOpening(quiz, "y") || quiz.rowText(10) != "Birds of the British Isles") {
@@ -221,32 +302,75 @@ TEST(PlayersSet, IsPlayedWithItsAccentsAndItsMissedQuestionsArePlayedAgain) {
   EXPECT_EQ(written.out.rfind("title: Missed: Birds of the British Isles\n", 0), 0U) << written.out;
   EXPECT_EQ(runWithoutTerminal({"--check", missed}).out, missed + ": 2 questions\n");
 
-  // Played again and all answered right: the file stays as it was, and the quiz says so.
-  const std::string before = folder.read("missed.md");
-  PtySession again(QUIZ_BINARY, {}, {"-q", missed, "-m", missed, "-n", "1"});
-  ASSERT_TRUE(throughOpening(again, "n"));
-  EXPECT_EQ(again.rowText(11), "1 of its 2 questions, from:");
-  again.send("n");
-  ASSERT_TRUE(again.waitFor([&] { return questionAwaitsAnswer(again); }));
-  EXPECT_EQ(answer(again, "2"), "Right.");
-  again.send("n");  // the round of one question is over
-  ASSERT_TRUE(again.waitForText(9, "Your Score"));
-  again.send(" ");
-  EXPECT_EQ(again.waitForExit(), 0);
-  EXPECT_EQ(folder.read("missed.md"), before);
-  EXPECT_TRUE(screenShows(again, "No question was missed"));
+  // Played again, one question asked and answered right: the one not asked stays.
+  {
+    PtySession again(QUIZ_BINARY, {}, {"-q", missed, "-m", missed, "-n", "1"});
+    ASSERT_TRUE(throughOpening(again, "n"));
+    EXPECT_EQ(again.rowText(11), "1 of its 2 questions, from:");
+    again.send("n");
+    ASSERT_TRUE(again.waitFor([&] { return questionAwaitsAnswer(again); }));
+    EXPECT_EQ(answer(again, "2"), "Right.");
+    again.send("n");  // the round of one question is over
+    ASSERT_TRUE(again.waitForText(9, "Your Score"));
+    again.send(" ");
+    EXPECT_EQ(again.waitForExit(), 0);
+    EXPECT_TRUE(showsWrapped(again, "1 question left to practise in " + missed + "."));
+  }
+  EXPECT_EQ(runWithoutTerminal({"--check", missed}).out, missed + ": 1 question\n");
+
+  // And the last one answered right: the set is finished, and says so where it is read.
+  PtySession last(QUIZ_BINARY, {}, {"-q", missed, "-m", missed});
+  ASSERT_TRUE(throughOpening(last, "n"));
+  last.send("n");
+  ASSERT_TRUE(last.waitFor([&] { return questionAwaitsAnswer(last); }));
+  EXPECT_EQ(answer(last, "2"), "Right.");
+  last.send("n");
+  ASSERT_TRUE(last.waitForText(9, "Your Score"));
+  last.send(" ");
+  EXPECT_EQ(last.waitForExit(), 0);
+  EXPECT_TRUE(showsWrapped(last, "Every question has been answered right, so " + missed +
+                                     " has none left to practise."));
+  EXPECT_EQ(folder.read("missed.md")
+                .rfind("title: Missed: Birds of the British Isles\n; Every "
+                       "question of this set has been answered right",
+                       0),
+            0U)
+      << folder.read("missed.md");
+  const Outcome finished = runWithoutTerminal({"--check", missed});
+  EXPECT_EQ(finished.status, 1);
+  EXPECT_EQ(finished.errors, missed + ": error: the file holds no questions\n");
 }
 
-TEST(PlayersSet, AMissedFileThatCannotBeWrittenIsReportedAfterTheGame) {
+TEST(PlayersSet, TheSetPlayedAgainKeepsWhatWasNotAnsweredRightWrittenThroughItsLink) {
   const ScratchFolder folder;
-  const std::string birds = folder.write("birds.md", BIRDS);
-  const std::string nowhere = folder.path("no-such-folder/missed.md");
-  PtySession quiz(QUIZ_BINARY, {}, {"-q", birds, "-m", nowhere});
-  ASSERT_TRUE(toFirstQuestionOf(quiz));
-  EXPECT_EQ(answer(quiz, "1"), "Wrong.");
-  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 1);
-  EXPECT_FALSE(quiz.onAlternateScreen());
-  EXPECT_TRUE(screenShows(quiz, "cannot write beside"));
+  ASSERT_EQ(mkdir(folder.path("practice").c_str(), 0755), 0);
+  const std::string target = folder.write("practice/missed.md", MISSED_BIRDS);
+  ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+  const std::string link = folder.path("missed.md");
+  ASSERT_EQ(symlink("practice/missed.md", link.c_str()), 0);
+  // Answers the first question with the option, then quits at the second; what it then says.
+  const auto play = [&](const std::string& option, const std::string& says) {
+    PtySession quiz(QUIZ_BINARY, {}, {"-q", link, "-m", link});
+    ASSERT_TRUE(throughOpening(quiz, "n"));
+    quiz.send("n");
+    ASSERT_TRUE(quiz.waitFor([&] { return questionAwaitsAnswer(quiz); }));
+    answer(quiz, option);
+    quiz.send("n");
+    ASSERT_TRUE(quiz.waitFor([&] { return questionAwaitsAnswer(quiz); }));
+    EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
+    EXPECT_TRUE(showsWrapped(quiz, says)) << says;
+  };
+  // One answered wrongly, one quit at, one never asked: all three stay, the file untouched.
+  play("1", "No question of " + link + " was answered right, so it is left as it was.");
+  EXPECT_EQ(folder.read("practice/missed.md"), MISSED_BIRDS);
+  // One answered right: the other two stay, written where the link leads, with the file's mode.
+  play("2", "2 questions left to practise in " + link + ".");
+  struct stat status {};
+  ASSERT_EQ(lstat(link.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  ASSERT_EQ(stat(target.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600U);
+  EXPECT_EQ(runWithoutTerminal({"--check", target}).out, target + ": 2 questions\n");
 }
 
 TEST(PlayersSet, ComesThroughAPipeWhileTheKeysComeFromTheTerminal) {

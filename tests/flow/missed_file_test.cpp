@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "flow/missed_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "support/scratch_folder.h"
+
+namespace zq {
+namespace {
+
+using testing::ScratchFolder;
+
+QuestionSet oneQuestion() {
+  return {"Missed: Birds", {{"Which bird?", {"The wren", "The starling"}, 2, "It mimics."}}};
+}
+
+TEST(MissedFile, IsWrittenWhereItsLinksLeadAndANewOneTakesTheUmask) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // name, where it points
+    const char* name;
+    const char* target;
+  };
+  const std::vector<Case> cases = {
+      {"a plain new file", {}, "missed.md", "missed.md"},
+      {"a link to a file yet to be", {{"missed.md", "sub/kept.md"}}, "missed.md", "sub/kept.md"},
+      {"links relative to their own folders",
+       {{"missed.md", "sub/step.md"}, {"sub/step.md", "../other/kept.md"}},
+       "missed.md",
+       "other/kept.md"},
+  };
+  const mode_t mask = umask(022);
+  for (const Case& c : cases) {
+    const ScratchFolder folder;
+    for (const char* sub : {"sub", "other"}) {
+      ASSERT_EQ(mkdir(folder.path(sub).c_str(), 0755), 0);
+    }
+    for (const auto& [name, to] : c.links) {
+      ASSERT_EQ(symlink(to, folder.path(name).c_str()), 0) << c.what;
+    }
+    auto prepared = prepareMissedFile(folder.path(c.name), {}, oneQuestion());
+    ASSERT_TRUE(std::holds_alternative<MissedFile>(prepared)) << c.what;
+    CheckedOutput out(tmpfile());
+    EXPECT_EQ(saveMissedFile(std::get<MissedFile>(prepared), oneQuestion(), out, stderr), 0);
+    EXPECT_EQ(out.close(), 0);
+    EXPECT_EQ(folder.read(c.target), writeQuestionFile(oneQuestion())) << c.what;
+    for (const auto& link : c.links) {
+      struct stat status {};
+      EXPECT_EQ(lstat(folder.path(link.first).c_str(), &status), 0);
+      EXPECT_TRUE(S_ISLNK(status.st_mode)) << c.what << ": " << link.first;
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(folder.path(c.target).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644U) << c.what;
+  }
+  umask(mask);
+}
+
+TEST(MissedFile, ALoopOfLinksIsRefusedBeforeTheGame) {
+  const ScratchFolder folder;
+  ASSERT_EQ(symlink("b.md", folder.path("a.md").c_str()), 0);
+  ASSERT_EQ(symlink("a.md", folder.path("b.md").c_str()), 0);
+  const auto prepared = prepareMissedFile(folder.path("a.md"), {}, oneQuestion());
+  ASSERT_TRUE(std::holds_alternative<MissedFileRefusal>(prepared));
+  const MissedFileRefusal& refusal = std::get<MissedFileRefusal>(prepared);
+  EXPECT_EQ(refusal.status, 1);
+  EXPECT_EQ(refusal.message,
+            "cannot write " + folder.path("a.md") + ": Too many levels of symbolic links");
+}
+
+}  // namespace
+}  // namespace zq
