@@ -26,11 +26,15 @@ constexpr std::array<std::chrono::microseconds, 16> PAUSES = {
     0us, 1us, 1ms, 5ms, 10ms, 20ms, 24ms, 25ms, 25001us, 26ms, 30ms, 50ms, 100ms, 400ms, 1s, 10s,
 };
 
+// UTF-8, Latin-1 (0x80 to 0x9F unused) or, like the C locale, nothing beyond ASCII.
 zq::CharacterSet characterSetFor(std::uint8_t choice) {
   zq::CharacterSet characters;
   characters.utf8 = (choice & 1) == 0;
+  if ((choice & 4) != 0) {
+    return characters;
+  }
   for (std::size_t byte = 0xA0; byte < characters.singleByte.size(); ++byte) {
-    characters.singleByte[byte] = static_cast<char32_t>(byte);  // Latin-1, 0x80 to 0x9F unused
+    characters.singleByte[byte] = static_cast<char32_t>(byte);
   }
   return characters;
 }
