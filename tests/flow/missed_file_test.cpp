@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <string>
 #include <variant>
 #include <vector>
@@ -60,6 +62,34 @@ TEST(MissedFile, IsWrittenWhereItsLinksLeadAndANewOneTakesTheUmask) {
     EXPECT_EQ(status.st_mode & 07777, 0644U) << c.what;
   }
   umask(mask);
+}
+
+TEST(MissedFile, WithNoneMissedTheFileIsLeftAndTheLineSaysWhetherItIsThere) {
+  for (const bool there : {true, false}) {
+    const ScratchFolder folder;
+    const std::string name = folder.path("missed.md");
+    if (there) {
+      folder.write("missed.md", "kept as it was");
+    }
+    auto prepared = prepareMissedFile(name, {}, oneQuestion());
+    ASSERT_TRUE(std::holds_alternative<MissedFile>(prepared));
+    std::FILE* said = tmpfile();
+    ASSERT_NE(said, nullptr);
+    CheckedOutput out(said);
+    EXPECT_EQ(saveMissedFile(std::get<MissedFile>(prepared), {"Missed: Birds", {}}, out, stderr),
+              0);
+    std::rewind(said);
+    std::array<char, 200> line{};
+    ASSERT_NE(std::fgets(line.data(), line.size(), said), nullptr);
+    EXPECT_EQ(out.close(), 0);
+    EXPECT_EQ(std::string(line.data()),
+              "No question was missed, so " + name +
+                  (there ? " is left as it was.\n" : " was not written.\n"));
+    EXPECT_EQ(folder.holds("missed.md"), there);
+    if (there) {
+      EXPECT_EQ(folder.read("missed.md"), "kept as it was");
+    }
+  }
 }
 
 TEST(MissedFile, ALoopOfLinksIsRefusedBeforeTheGame) {
