@@ -198,6 +198,66 @@ std::string kilobytes(long kb) {
   return std::to_string(kb) + " KiB";
 }
 
+// Files a question file reader must bear: about `size` bytes of the smallest questions, as many
+// of one line of one-letter words, and 100,000 questions like those of the micro-benchmark. Each
+// is written as it is made: the child that reads it starts with the driver's memory.
+struct ReaderLoad {
+  const char* name;
+  void (*write)(std::ofstream& out, std::size_t size);
+};
+
+constexpr std::array<ReaderLoad, 3> READER_LOADS = {{
+    {"the smallest questions",
+     [](std::ofstream& out, std::size_t size) {
+       const std::string smallest = "# a\n- b\n* c\n> d\n";
+       for (std::size_t written = 0; written + smallest.size() <= size;
+            written += smallest.size()) {
+         out << smallest;
+       }
+     }},
+    {"one option of one-letter words",
+     [](std::ofstream& out, std::size_t size) {
+       out << "# q\n- ";
+       for (std::size_t written = 0; written + 3 <= size; written += 3) {
+         out << "a  ";
+       }
+       out << "\n* c\n> d\n";
+     }},
+    {"100,000 questions of the micro-benchmark's kind",
+     [](std::ofstream& out, std::size_t /*size*/) {
+       out << "title: Three kinds\n";
+       for (int i = 0; i < 100'000; ++i) {
+         out << "; question " << i + 1
+             << "\n# Louis Bl\xC3\xA9riot first flew across the English Channel in 1909. Where "
+                "did he land?\n- Calais\n* Dover\n- Brighton\n> His Bl\xC3\xA9riot XI took "
+                "about 37 minutes from near Calais, and the flight won him\n  the Daily Mail's "
+                "prize of \xC2\xA3"
+                "1,000.\n---\n";
+       }
+     }},
+}};
+
+// The peak memory of `--check` on each file, beside the file's size.
+void measureReader(const std::string& quizPath, std::vector<Row>& rows) {
+  progress("the question file reader's memory");
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zq-bench-reader";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "load.md";
+  for (const ReaderLoad& load : READER_LOADS) {
+    {
+      std::ofstream out(file, std::ios::binary);
+      load.write(out, std::size_t{96} << 20);
+    }
+    PtySession check(quizPath, QUIZ_ENVIRONMENT, {"--check", file.string()});
+    check.waitForExit();
+    const double fileKib = static_cast<double>(std::filesystem::file_size(file)) / 1024;
+    rows.push_back({std::string("peak memory of --check: ") + load.name,
+                    kilobytes(check.usage().ru_maxrss), format("%.0f KiB (the file)", fileKib),
+                    ratio(static_cast<double>(check.usage().ru_maxrss), fileKib), "within 3x"});
+  }
+  std::filesystem::remove_all(folder);
+}
+
 void print(const std::vector<Row>& rows) {
   std::printf("| figure | measured | reference | ratio | target |\n|---|---|---|---|---|\n");
   for (const Row& row : rows) {
@@ -343,6 +403,7 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
        "within 2x"});
   rows.push_back({"CPU of a whole 121-question game played by a script", format("%.0f ms", gameCpu),
                   "none", "-", "report"});
+  measureReader(quizPath, rows);
   print(rows);
   return 0;
 }

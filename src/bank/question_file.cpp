@@ -22,6 +22,9 @@ namespace {
 
 constexpr std::size_t MAX_TITLE_LENGTH = ROW_WIDTH;
 constexpr char STAND_IN = '?';  // in place of a character in error, so that lengths still count
+// More characters than any text within its limit has: a longer text's characters need not be
+// kept, only counted.
+constexpr std::size_t KEPT_MOST = std::size_t{2} * TEXT_FIELD_WIDTH;
 
 std::uint8_t byteAt(std::string_view text, std::size_t at) {
   return static_cast<std::uint8_t>(text[at]);
@@ -119,26 +122,15 @@ enum class TextKind { title, question, option, explanation, discarded };
 // Where a question's texts stand, and which lines may come next.
 enum class Place { beforeQuestions, inQuestion, afterSeparator };
 
-struct Run {
-  std::size_t firstByte;
-  Position from;
-};
-
 // Printable ASCII but the space: a byte that stands for itself on the screen.
 bool isPlain(std::uint8_t byte) {
   return byte > ' ' && byte < 0x7F;
 }
 
-// Where a stretch of plain bytes and single spaces between them ends.
-std::size_t endOfPlainStretch(std::string_view part, std::size_t at) {
-  while (at < part.size()) {
-    if (isPlain(byteAt(part, at))) {
-      ++at;
-    } else if (part[at] == ' ' && at + 1 < part.size() && isPlain(byteAt(part, at + 1))) {
-      at += 2;
-    } else {
-      break;
-    }
+// Where a stretch of plain bytes, the characters of one word, ends.
+std::size_t endOfPlainBytes(std::string_view part, std::size_t at) {
+  while (at < part.size() && isPlain(byteAt(part, at))) {
+    ++at;
   }
   return at;
 }
@@ -148,27 +140,27 @@ struct ScreenCharacter {
   std::size_t length;  // of its UTF-8 form
 };
 
+// The limit of a kind of text: its characters, or its length once laid out on the rows.
 struct Limit {
   std::size_t most;
+  bool laidOut;
   std::string_view name;
 };
 
-// The first character of a text whose place in the layout lies at or beyond `limit`. A word's
-// place depends only on the words before it, so the layout of the text up to the end of a word
-// ends where that word ends in the layout of the whole.
-std::size_t firstCharacterBeyond(std::string_view text, std::size_t limit) {
-  std::vector<std::size_t> wordEnds;
-  for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
-    wordEnds.push_back(at);
+constexpr Limit limitOf(TextKind kind) {
+  switch (kind) {
+    case TextKind::title:
+      return {MAX_TITLE_LENGTH, false, "the title"};
+    case TextKind::option:
+      return {MAX_OPTION_TEXT, false, "the option"};
+    case TextKind::question:
+      return {MAX_QUESTION_LENGTH, true, "the question"};
+    case TextKind::explanation:
+      return {MAX_EXPLANATION_LENGTH, true, "the explanation"};
+    case TextKind::discarded:
+      break;
   }
-  wordEnds.push_back(text.size());
-  auto laidOutEnd = [text](std::size_t end) { return layOutForRows(text.substr(0, end)).length; };
-  const std::size_t end = *std::partition_point(
-      wordEnds.begin(), wordEnds.end(), [&](std::size_t e) { return laidOutEnd(e) <= limit; });
-  const std::size_t space = text.rfind(' ', end - 1);
-  const std::size_t wordStart = space == std::string_view::npos ? 0 : space + 1;
-  const std::size_t laidOutStart = laidOutEnd(end) - (end - wordStart);
-  return wordStart + (limit > laidOutStart ? limit - laidOutStart : 0);
+  return {std::numeric_limits<std::size_t>::max(), false, "the text"};
 }
 
 class QuestionFileReader {
@@ -176,7 +168,7 @@ class QuestionFileReader {
   FileReading read(std::string_view text);
 
  private:
-  bool hasEnoughErrors() const;
+  bool readingEnds() const;
   void readLine(std::string_view line, std::size_t number);
   void reportTabs(std::string_view line, std::size_t number);
   void readTitle(std::string_view line, std::size_t number);
@@ -189,13 +181,12 @@ class QuestionFileReader {
 
   void openText(TextKind kind, Position marker);
   void append(std::string_view part, Position start);
-  void startKeeping(Position where);
-  Position sourceOf(std::size_t byte) const;
+  void keep(std::string_view characters, Position where);
+  void count(std::string_view characters, Position where);
+  void endWord();
   ScreenCharacter screenCharacter(std::string_view part, std::size_t at, Position where);
   void finishText();
-  void checkLength(Limit limit);
-  void checkLaidOut(Limit limit);
-  void checkWords();
+  void checkLimit();
   void keepText();
   void finishQuestion();
   std::vector<FileError> questionProblems() const;
@@ -206,6 +197,7 @@ class QuestionFileReader {
   void keepFirstErrorsOfText();
 
   FileReading reading_;
+  bool full_ = false;  // it holds as many questions as a file may
   Place place_ = Place::beforeQuestions;
   std::size_t titleLine_ = 0;
 
@@ -221,11 +213,14 @@ class QuestionFileReader {
   TextKind kind_ = TextKind::discarded;
   Position marker_;
   bool rightOption_ = false;
-  std::string bytes_;
-  // Where the bytes came from: from the first byte of a run, one byte to a character of one line.
-  std::vector<Run> runs_;
+  Limit limit_{};
+  std::string bytes_;       // the first KEPT_MOST characters
+  std::size_t length_ = 0;  // of the whole text, one space between words
   bool spaceDue_ = false;
-  bool runBroken_ = false;
+  Position wordStart_;  // a word's characters follow one another in a line
+  std::size_t wordLength_ = 0;
+  RowLayout layout_;
+  std::optional<Position> beyondLimit_;  // the first character past the limit
   std::vector<FileError> textErrors_;
 };
 
@@ -241,7 +236,7 @@ FileReading QuestionFileReader::read(std::string_view text) {
   }
   const char lineEnd = lineEndOf(text);
   std::size_t number = 0;
-  for (std::size_t start = 0; start < text.size() && !hasEnoughErrors();) {
+  for (std::size_t start = 0; start < text.size() && !readingEnds();) {
     const std::size_t end = std::min(text.find(lineEnd, start), text.size());
     std::string_view line = text.substr(start, end - start);
     if (lineEnd == '\n' && line.ends_with('\r')) {
@@ -268,8 +263,8 @@ FileReading QuestionFileReader::read(std::string_view text) {
 // Between questions, every error still to come lies after those already found, so reading can
 // stop once there are more than can be reported. Within a question it cannot: the question's own
 // errors, known at its end, come before those of its lines.
-bool QuestionFileReader::hasEnoughErrors() const {
-  return place_ != Place::inQuestion && reading_.errors.size() > MAX_REPORTED_ERRORS;
+bool QuestionFileReader::readingEnds() const {
+  return full_ || (place_ != Place::inQuestion && reading_.errors.size() > MAX_REPORTED_ERRORS);
 }
 
 void QuestionFileReader::readLine(std::string_view line, std::size_t number) {
@@ -340,12 +335,15 @@ void QuestionFileReader::startText(char marker, std::string_view text, Position 
   } else {
     finishText();
   }
-  if (hasEnoughErrors()) {
+  if (readingEnds()) {
     return;  // reading stops here
   }
   switch (marker) {
     case '#':
       startQuestion(start.line);
+      if (full_) {
+        return;
+      }
       break;
     case '>':
       startAnswerPart(TextKind::explanation, start.line);
@@ -359,6 +357,13 @@ void QuestionFileReader::startText(char marker, std::string_view text, Position 
 }
 
 void QuestionFileReader::startQuestion(std::size_t number) {
+  if (questionNumber_ == MAX_QUESTIONS_IN_A_FILE) {
+    record(errorAt({number, 1}, "a question file holds at most " +
+                                    std::to_string(MAX_QUESTIONS_IN_A_FILE) +
+                                    " questions; put the rest in a file of their own"));
+    full_ = true;
+    return;
+  }
   place_ = Place::inQuestion;
   ++questionNumber_;
   questionLine_ = number;
@@ -421,61 +426,81 @@ void QuestionFileReader::separate(std::size_t number) {
 void QuestionFileReader::openText(TextKind kind, Position marker) {
   textOpen_ = true;
   kind_ = kind;
+  limit_ = limitOf(kind);
   marker_ = marker;
   rightOption_ = false;
   bytes_.clear();
-  runs_.clear();
+  length_ = 0;
+  spaceDue_ = false;
+  wordLength_ = 0;
+  layout_ = {};
+  beyondLimit_.reset();
   textErrors_.clear();
 }
 
 // A line's part of the text: runs of spaces become one, a line break joins as one space, and
-// the text is trimmed. Printable ASCII with single spaces, most of any text, goes in at once.
+// the text is trimmed. Printable ASCII, most of any word, goes in a stretch at a time.
 void QuestionFileReader::append(std::string_view part, Position start) {
-  spaceDue_ = !bytes_.empty();
-  runBroken_ = true;
+  spaceDue_ = length_ > 0;
   Position where = start;
   for (std::size_t at = 0; at < part.size();) {
     const std::uint8_t lead = byteAt(part, at);
-    if (isPlain(lead)) {
-      const std::size_t end = endOfPlainStretch(part, at);
-      startKeeping(where);
-      bytes_.append(part.substr(at, end - at));
-      where.column += end - at;
-      at = end;
-    } else if (lead == ' ') {
-      runBroken_ = runBroken_ || spaceDue_;  // a second space in a row is dropped
-      spaceDue_ = !bytes_.empty();
+    if (lead == ' ') {
+      spaceDue_ = length_ > 0;
       ++where.column;
       ++at;
+    } else if (isPlain(lead)) {
+      const std::size_t end = endOfPlainBytes(part, at);
+      keep(part.substr(at, end - at), where);
+      where.column += end - at;
+      at = end;
     } else {
       const ScreenCharacter character = screenCharacter(part, at, where);
-      startKeeping(where);
-      bytes_.push_back(character.byte);
+      keep({&character.byte, 1}, where);
       ++where.column;
       at += character.length;
     }
   }
 }
 
-void QuestionFileReader::startKeeping(Position where) {
+// Characters of a word, which start at `where`.
+void QuestionFileReader::keep(std::string_view characters, Position where) {
   if (spaceDue_) {
-    bytes_.push_back(' ');
+    endWord();
+    count(" ", where);  // a space counts where the word after it starts
     spaceDue_ = false;
   }
-  if (runBroken_) {
-    runs_.push_back({bytes_.size(), where});
-    runBroken_ = false;
+  if (wordLength_ == 0) {
+    wordStart_ = where;
   }
+  wordLength_ += characters.size();
+  count(characters, where);
 }
 
-Position QuestionFileReader::sourceOf(std::size_t byte) const {
-  if (bytes_[byte] == ' ') {
-    ++byte;  // a space counts where the word after it starts; a text never ends in one
+void QuestionFileReader::count(std::string_view characters, Position where) {
+  if (!limit_.laidOut && !beyondLimit_ && length_ + characters.size() > limit_.most) {
+    beyondLimit_ = Position{where.line, where.column + (limit_.most - length_)};
   }
-  const auto run =
-      std::prev(std::upper_bound(runs_.begin(), runs_.end(), byte,
-                                 [](std::size_t b, const Run& r) { return b < r.firstByte; }));
-  return {run->from.line, run->from.column + (byte - run->firstByte)};
+  bytes_.append(characters.substr(0, KEPT_MOST - std::min(bytes_.size(), KEPT_MOST)));
+  length_ += characters.size();
+}
+
+// A word's place in the layout, known once the word is whole.
+void QuestionFileReader::endWord() {
+  if (wordLength_ == 0) {
+    return;
+  }
+  const std::size_t start = layout_.place(wordLength_);
+  if (limit_.laidOut && wordLength_ > ROW_WIDTH) {
+    recordInText(errorAt({wordStart_.line, wordStart_.column + ROW_WIDTH},
+                         "a word of " + std::to_string(wordLength_) +
+                             " characters is longer than a screen row of " +
+                             std::to_string(ROW_WIDTH) + "; break it with a space"));
+  } else if (limit_.laidOut && !beyondLimit_ && start + wordLength_ > limit_.most) {
+    beyondLimit_ = Position{wordStart_.line,
+                            wordStart_.column + (limit_.most > start ? limit_.most - start : 0)};
+  }
+  wordLength_ = 0;
 }
 
 // A character beyond printable ASCII: its code page 437 byte, or the stand-in and an error.
@@ -505,21 +530,9 @@ void QuestionFileReader::finishText() {
     return;
   }
   textOpen_ = false;
-  switch (kind_) {
-    case TextKind::title:
-      checkLength({MAX_TITLE_LENGTH, "the title"});
-      break;
-    case TextKind::option:
-      checkLength({MAX_OPTION_TEXT, "the option"});
-      break;
-    case TextKind::question:
-      checkLaidOut({MAX_QUESTION_LENGTH, "the question"});
-      break;
-    case TextKind::explanation:
-      checkLaidOut({MAX_EXPLANATION_LENGTH, "the explanation"});
-      break;
-    case TextKind::discarded:
-      break;
+  endWord();
+  if (kind_ != TextKind::discarded) {
+    checkLimit();
   }
   keepFirstErrorsOfText();
   for (FileError& error : textErrors_) {
@@ -543,45 +556,19 @@ std::string emptyTextMessage(TextKind kind) {
   return "the explanation has no text; write it after '> '";
 }
 
-void QuestionFileReader::checkLength(Limit limit) {
-  if (bytes_.empty()) {
+// The layout of an overlong word says nothing more: its own error is enough.
+void QuestionFileReader::checkLimit() {
+  if (length_ == 0) {
     recordInText(errorAt(marker_, emptyTextMessage(kind_)));
-  } else if (bytes_.size() > limit.most) {
-    recordInText(errorAt(sourceOf(limit.most),
-                         std::string(limit.name) + " is " + std::to_string(bytes_.size()) +
-                             " characters long; at most " + std::to_string(limit.most) + " fit"));
-  }
-}
-
-void QuestionFileReader::checkLaidOut(Limit limit) {
-  if (bytes_.empty()) {
-    recordInText(errorAt(marker_, emptyTextMessage(kind_)));
-    return;
-  }
-  const LaidOutText laidOut = layOutForRows(bytes_);
-  if (laidOut.wordLongerThanRow) {
-    checkWords();
-    return;  // the layout of an overlong word says nothing more
-  }
-  const std::size_t length = laidOut.length;
-  if (length > limit.most) {
-    recordInText(errorAt(sourceOf(firstCharacterBeyond(bytes_, limit.most)),
-                         std::string(limit.name) + " is " + std::to_string(length) +
-                             " characters once laid out on the screen; at most " +
-                             std::to_string(limit.most) + " fit"));
-  }
-}
-
-void QuestionFileReader::checkWords() {
-  for (std::size_t start = 0; start < bytes_.size();) {
-    const std::size_t end = std::min(bytes_.find(' ', start), bytes_.size());
-    if (end - start > ROW_WIDTH) {
-      recordInText(errorAt(sourceOf(start + ROW_WIDTH),
-                           "a word of " + std::to_string(end - start) +
-                               " characters is longer than a screen row of " +
-                               std::to_string(ROW_WIDTH) + "; break it with a space"));
-    }
-    start = end + 1;
+  } else if (!limit_.laidOut && length_ > limit_.most) {
+    recordInText(errorAt(*beyondLimit_, std::string(limit_.name) + " is " +
+                                            std::to_string(length_) + " characters long; at most " +
+                                            std::to_string(limit_.most) + " fit"));
+  } else if (limit_.laidOut && !layout_.wordLongerThanRow && layout_.length > limit_.most) {
+    recordInText(errorAt(*beyondLimit_, std::string(limit_.name) + " is " +
+                                            std::to_string(layout_.length) +
+                                            " characters once laid out on the screen; at most " +
+                                            std::to_string(limit_.most) + " fit"));
   }
 }
 

@@ -58,6 +58,9 @@ struct FileReading {
 };
 
 inline constexpr std::size_t MAX_REPORTED_ERRORS = 20;
+// Far more than a person plays, and few enough that reading a file takes little more memory
+// than the file itself, however small its questions.
+inline constexpr std::size_t MAX_QUESTIONS_IN_A_FILE = 100'000;
 
 // The questions of a file, or everything wrong with it. A whole-file problem reads as the end of
 // a sentence about the file: "questions.txt " + fileProblem.

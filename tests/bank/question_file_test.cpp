@@ -457,6 +457,20 @@ TEST(QuestionFile, ReportsTheFirstTwentyErrorsInFileOrderAndSaysWhenThereWereMor
   EXPECT_EQ(longOption.errors[19].column, 102);
 }
 
+TEST(QuestionFile, AFileHoldsAtMostItsLimitOfQuestionsAndReadingEndsAtTheNext) {
+  const std::string smallest = "# a\n- b\n* c\n> d\n";
+  const auto most = static_cast<int>(MAX_QUESTIONS_IN_A_FILE);
+  const FileReading full = readQuestionFile(repeated(smallest, most));
+  EXPECT_TRUE(full.ok());
+  EXPECT_EQ(full.set.questions.size(), MAX_QUESTIONS_IN_A_FILE);
+
+  const FileReading over = readQuestionFile(repeated(smallest, most + 2) + "# \t\n");
+  expectErrors("two more", over,
+               {{4 * most + 1, 1,
+                 "a question file holds at most " + std::to_string(most) +
+                     " questions; put the rest in a file of their own"}});
+}
+
 TEST(QuestionFile, WritesTheFormatItReadsInUtf8) {
   const QuestionSet set = {
       .title = "Birds of the British Isles",
