@@ -30,6 +30,8 @@
   let wake = null;      // resolves the program's wait
   let audio = null;
   let over = false;
+  let hasFocus = document.hasFocus(), focusing = false;  // see the screen's clicks below
+  addEventListener("blur", () => { hasFocus = false; });
 
   // Keys the browser keeps: its shortcuts (with Alt, Meta or Ctrl, but for the PC's own Ctrl
   // keys; AltGr typing a character is no shortcut), F11 and F12, Tab to move between the
@@ -98,6 +100,7 @@
     if (value === null) return;
     event.preventDefault();
     tapped = 0;
+    hasFocus = true;
     press(value);
   });
 
@@ -110,7 +113,16 @@
     const left = line.indexOf("│"), right = line.lastIndexOf("│");
     return left >= 0 && left < column - 1 && column - 1 < right ? row - 10 : 0;
   }
+  // A click answers what the screen shows, so it is a key only while the quiz waits for one
+  // (or offers to play again). One that comes while it waits for none (the logo, the title
+  // card), or that brings the focus back to the page, only gives the page the focus, as the
+  // note asks.
+  screen.addEventListener("pointerdown", () => {
+    focusing = !hasFocus;
+    hasFocus = true;
+  });
   screen.addEventListener("click", (event) => {
+    if (focusing || (wake === null && !over)) return;
     const box = screen.getBoundingClientRect();
     const row = Math.floor((event.clientY - box.top) / box.height * ROWS) + 1;
     const column = Math.floor((event.clientX - box.left) / box.width * COLUMNS) + 1;

@@ -175,6 +175,34 @@ test("the screen has its 25 rows of one height from the first frame, and nothing
   }
 });
 
+test("a click that only gives the page the focus is no key: one during the logo, or one that brings the focus back", async (t) => {
+  const clickScreen = (page) => page.click("#screen", { position: { x: 20, y: 20 } });
+  const cases = [
+    ["during the logo", async (page) => {
+      await waitForText(page, "Tamrel", 0, 15000);
+      for (let click = 0; click < 3; ++click) await clickScreen(page);
+      await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
+    }],
+    ["bringing the focus back", async (page) => {
+      await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
+      await page.evaluate(() => dispatchEvent(new FocusEvent("blur")));
+      await clickScreen(page);
+    }],
+  ];
+  for (const [when, clickForFocus] of cases) {
+    await t.test(when, async () => {
+      const page = await openQuiz("/");
+      await clickForFocus(page);
+      await page.keyboard.press("y");
+      await waitForText(page, ">>y", 11);
+      await clickScreen(page);  // a key now: it lets the answer go
+      await waitForText(page, "...and, for programming advice", 23);
+      assert.deepEqual(page.problems, []);
+      await page.context().close();
+    });
+  }
+});
+
 test("a question answered right and one wrong: the tones, the blink, the score and a new game", async () => {
   const page = await openQuiz("/?questions=files/two_questions.txt");
   await throughOpening(page);
