@@ -173,10 +173,19 @@
   const encoder = new TextEncoder();
   let source = null;  // [name, text], in bytes
 
+  // Leaving for the quiz's own questions would end a game: the button waits for its end (or
+  // for a report in its place), so that no stray Enter on it loses one.
+  const ownButton = document.getElementById("own");
+  function offerOwnQuestions() {
+    ownButton.disabled = false;
+    ownButton.removeAttribute("title");
+  }
+
   function showErrors(message) {
     errors.textContent = message;
     errors.hidden = false;
     screen.hidden = true;
+    offerOwnQuestions();
   }
 
   // Bytes kept in a string a character each, since sessionStorage holds only strings.
@@ -378,6 +387,7 @@
       // In the note's place, so that the screen keeps its size.
       note.textContent = "The quiz is over. Press any key to play again.";
       note.classList.add("over");
+      offerOwnQuestions();
     },
   };
 })();

@@ -321,6 +321,38 @@ test("a file chosen with the picker is played, its markup shown as text", async 
   await page.context().close();
 });
 
+test("no control of the page ends a game by a stray key: the licence opens in a new tab, the quiz's own questions wait for the game's end", async () => {
+  const page = await openQuiz("/?questions=files/two_questions.txt");
+  await throughOpening(page);
+  const navigations = [];
+  page.on("framenavigated", (frame) => { if (frame === page.mainFrame()) navigations.push(frame.url()); });
+  const opened = [];
+  page.context().on("page", (other) => opened.push(other));
+  // Every button and link but X, the quiz's own key to stop (the file picker's dialog is no
+  // stray key's to fill).
+  const controls = page.locator("#controls :is(button:not(#key-x), a)");
+  for (let control = 0; control < await controls.count(); ++control) {
+    for (const key of ["Enter", " "]) {
+      await controls.nth(control).focus();
+      await page.keyboard.press(key);
+    }
+  }
+  assert.deepEqual(navigations, []);
+  assert.equal(opened.length, 1);
+  await opened[0].waitForLoadState();
+  assert.equal(opened[0].url(), session.base + "/DejaVuSansMono-LICENCE.txt");
+  assert.equal(await opened[0].evaluate(() => window.opener), null);
+
+  await page.keyboard.press("x");
+  await waitForText(page, "Your Score", 9);
+  await page.keyboard.press("a");  // the score screen's key ends the game
+  await page.waitForFunction(() => !document.getElementById("own").disabled);
+  await page.focus("#own");
+  await Promise.all([page.waitForURL(session.base + "/"), page.keyboard.press("Enter")]);
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
+
 test("with the sound switched off, or no WebAudio at all, a flash stands in for each tone", async () => {
   const noAudio = () => { delete window.AudioContext; };
   const cases = [["switched off", [], (page) => page.click("#mute")],
