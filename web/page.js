@@ -341,6 +341,32 @@
     showBlink();
   }
 
+  // A program that cannot be loaded, or stops, would leave the page black: what failed is said
+  // in the screen's place, the first failure only (it causes those after it).
+  const PROGRAM = "zephrolanic-quiz.js", MACHINE_CODE = "zephrolanic-quiz.wasm";
+  let programRead = false, started = false;
+  function programFailed(message) {
+    if (errors.hidden) showErrors(message);
+  }
+  const isProgram = (target) => target instanceof HTMLScriptElement && target.src.endsWith("/" + PROGRAM);
+  // A script's load and failure reach the document only in the capture phase.
+  document.addEventListener("error", (event) => {
+    if (isProgram(event.target)) programFailed(PROGRAM + ": error: cannot load the quiz's program");
+  }, true);
+  document.addEventListener("load", (event) => {
+    if (isProgram(event.target) && !programRead) {
+      programFailed(PROGRAM + ": error: cannot run the quiz's program: the file came cut short or damaged");
+    }
+  }, true);
+  window.Module = {
+    preInit() { programRead = true; },  // called by the program file's last lines
+    onRuntimeInitialized() { started = true; },
+    onAbort(what) {
+      programFailed(started ? "error: the quiz's program stopped: " + what
+                            : MACHINE_CODE + ": error: cannot load the quiz's program: " + what);
+    },
+  };
+
   window.zqPage = {
     paint(cells, rowMask) {
       for (let row = 0; row < ROWS; ++row) {

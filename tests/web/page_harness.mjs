@@ -92,10 +92,12 @@ export async function startSession() {
   return {
     base,
     browser,
-    // A page of its own context at `address`; `initScripts` run in it before the page's own.
-    async newPage(address, { contextOptions = {}, initScripts = [] } = {}) {
+    // A page of its own context at `address`; `initScripts` run in it before the page's own,
+    // and `routes` ([address pattern, handler]) answer in the server's place.
+    async newPage(address, { contextOptions = {}, initScripts = [], routes = [] } = {}) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...contextOptions });
       for (const script of initScripts) await context.addInitScript(script);
+      for (const [pattern, handler] of routes) await context.route(pattern, handler);
       const page = await context.newPage();
       const problems = [];
       page.on("pageerror", (error) => problems.push(error.message));
