@@ -400,7 +400,7 @@ test("bad input: files that are no question files are reported, a storm of keys 
   const cases = path.join(ROOT, "tests/bank/question_file_cases");
   const files = [
     ["binary.txt", "binary.txt: error: the file is a binary file, not a question file\n"],
-    ["not_utf8.txt", "not_utf8.txt: error: the file is not UTF-8 text: line 3, column 9\n"],
+    ["not_utf8.txt", "not_utf8.txt:3:9: error: this looks like Latin-1 or Windows-1252 text ('ä' here), not UTF-8; save the file as UTF-8\n"],
   ];
   for (const [name, report] of files) {
     const page = await openQuiz("/");
