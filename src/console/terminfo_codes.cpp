@@ -19,8 +19,25 @@ bool present(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
+// The length of the delay "$<" number [*] [/] ">" at the start of the text, or 0 where none is.
+std::size_t paddingLength(std::string_view text) {
+  if (!text.starts_with("$<")) {
+    return 0;
+  }
+  std::size_t end = text.find_first_not_of("0123456789", 2);
+  if (end < text.size() && text[end] == '.') {
+    end = text.find_first_not_of("0123456789", end + 1);
+  }
+  if (end == 2 || (end == 3 && text[2] == '.')) {
+    return 0;  // no number
+  }
+  end = text.find_first_not_of("*/", end);
+  return end < text.size() && text[end] == '>' ? end + 1 : 0;
+}
+
+// Every code sent comes through here, padding removed.
 std::string text(const char* capability) {
-  return present(capability) ? capability : "";
+  return present(capability) ? withoutPadding(capability) : "";
 }
 
 std::string withParameter(const char* capability, int value) {
@@ -91,6 +108,20 @@ std::string monochromeCodes(std::optional<Cell> from, const Cell& to) {
 }
 
 }  // namespace
+
+std::string withoutPadding(std::string_view capability) {
+  std::string kept;
+  while (!capability.empty()) {
+    const std::size_t padding = paddingLength(capability);
+    if (padding == 0) {
+      kept.push_back(capability.front());
+      capability.remove_prefix(1);
+    } else {
+      capability.remove_prefix(padding);
+    }
+  }
+  return kept;
+}
 
 TerminalCodes terminfoCodes(int colours, bool unicode) {
   TerminalCodes codes;

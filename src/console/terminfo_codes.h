@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/frame_writer.h"
@@ -13,6 +15,11 @@ namespace zq {
 // levels where the terminal takes direct colour (its description says RGB or Tc, or COLORTERM
 // says truecolor or 24bit), else by the nearest of 256, else by the ANSI colours.
 TerminalCodes terminfoCodes(int colours, bool unicode);
+
+// The capability without the delays ("$<5>", "$<2*>", "$<5/>") that hardware terminals of old
+// needed after it: an emulator needs none, and a frame goes out in one write, where a delay
+// cannot be kept anyway.
+std::string withoutPadding(std::string_view capability);
 
 // Whether the current terminal can put its cursor anywhere, which every screen needs.
 bool canAddressCursor();

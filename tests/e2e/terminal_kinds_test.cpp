@@ -3,7 +3,13 @@
 // the quiz.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/pty_session.h"
@@ -17,6 +23,8 @@ TEST(TerminalKinds, DirectColourTerminalsGetTheExactCgaColours) {
       {"TERM=xterm-256color", "COLORTERM=truecolor", "LANG=C.UTF-8"},
       {"TERM=xterm-256color", "COLORTERM=24bit", "LANG=C.UTF-8"},
       {"TERM=xterm-direct", "LANG=C.UTF-8"},  // says so in its description
+      // tmux takes direct colour from the programs inside it whatever the terminal outside.
+      {"TERM=tmux-256color", "COLORTERM=truecolor", "LANG=C.UTF-8"},
   };
   for (const std::vector<std::string>& environment : environments) {
     PtySession probe(KEY_PROBE_BINARY, environment);
@@ -52,6 +60,58 @@ TEST(TerminalKinds, ATerminalThatCannotMoveItsCursorIsRefused) {
   EXPECT_EQ(quiz.rowText(2), "");
   EXPECT_EQ(quiz.bytesRead(), quiz.rowText(1).size() + 2);  // the line and its CR LF only
 }
+
+// A terminal type with a second setting: a locale, or a way to end the quiz.
+struct TerminalCase {
+  const char* type;
+  const char* setting;
+};
+
+void PrintTo(const TerminalCase& c, std::ostream* out) {
+  *out << c.type << " " << c.setting;
+}
+
+std::string caseName(const ::testing::TestParamInfo<TerminalCase>& info) {
+  std::string name = std::string(info.param.type).substr(5) + "_" + info.param.setting;
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return std::isalnum(c) == 0; }, '_');
+  return name;
+}
+
+// Descriptions of older terminals ask for delays ($<5>, $<2*>, $<5/>) after some of their
+// codes; a terminal emulator needs none, and none may show as text.
+class DelaysOfTheDescription : public ::testing::TestWithParam<TerminalCase> {};
+
+TEST_P(DelaysOfTheDescription, NeverShowAsText) {
+  PtySession quiz(QUIZ_BINARY, {GetParam().type, GetParam().setting});
+  const auto expectNoDelayShown = [&](std::string_view when) {
+    EXPECT_FALSE(screenShows(quiz, "$<")) << when;
+  };
+  const bool opened = throughOpening(quiz, "n");
+  expectNoDelayShown("in the opening");
+  ASSERT_TRUE(opened);
+  quiz.send("n");
+  EXPECT_TRUE(quiz.waitForText(23, "to confirm choice"));
+  expectNoDelayShown("at the question");
+  quiz.send("2\r");
+  EXPECT_TRUE(quiz.waitFor([&] { return !quiz.rowText(19).empty(); }));
+  quiz.readFor(std::chrono::milliseconds(600));  // the blinking answer shows and hides
+  expectNoDelayShown("at the answer");
+  quiz.send("n");
+  EXPECT_TRUE(quiz.waitForText(23, "to confirm choice"));
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
+  expectNoDelayShown("after the end");
+}
+
+// Outside UTF-8 the box is drawn in the terminal's line drawing set, whose codes have delays too.
+INSTANTIATE_TEST_SUITE_P(Terminals, DelaysOfTheDescription,
+                         ::testing::Values(TerminalCase{"TERM=vt100", "LANG=C.UTF-8"},
+                                           TerminalCase{"TERM=vt102", "LANG=C"},
+                                           TerminalCase{"TERM=vt220", "LANG=C"},
+                                           TerminalCase{"TERM=vt420", "LANG=C.UTF-8"},
+                                           TerminalCase{"TERM=vt520", "LANG=C"},
+                                           TerminalCase{"TERM=vt131", "LANG=C"}),
+                         caseName);
 
 }  // namespace
 }  // namespace zq::e2e
