@@ -92,7 +92,13 @@ bool takesDirectColour(int colours) {
   if (flag("RGB") || flag("Tc")) {
     return true;
   }
-  // The environment's word counts for a terminal whose description has colours at all.
+  // The environment's word counts for a terminal whose description has colours at all, unless
+  // the terminal is GNU screen: it has no direct colour, and its programs inherit COLORTERM
+  // from the terminal around it. tmux takes direct colour and passes it on or approximates it.
+  const char* type = std::getenv("TERM");
+  if (type != nullptr && std::string_view(type).starts_with("screen")) {
+    return false;
+  }
   const char* said = std::getenv("COLORTERM");
   const std::string_view colourTerm = said != nullptr ? said : "";
   return colours >= 8 && (colourTerm == "truecolor" || colourTerm == "24bit");

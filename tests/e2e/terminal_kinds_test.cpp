@@ -40,6 +40,16 @@ TEST(TerminalKinds, DirectColourTerminalsGetTheExactCgaColours) {
   }
 }
 
+// GNU screen cannot pass direct colour on, though the terminal around it may have set COLORTERM.
+TEST(TerminalKinds, InsideScreenAnInheritedColourtermStillShowsTheHighlightBar) {
+  for (const char* type : {"TERM=screen", "TERM=screen-256color"}) {
+    PtySession quiz(QUIZ_BINARY, {type, "COLORTERM=truecolor", "LANG=C.UTF-8"});
+    EXPECT_TRUE(toFirstQuestion(quiz)) << type;  // the bar stands on a colour of screen's own
+    quiz.sendSignal(SIGTERM);
+    quiz.waitForExit();
+  }
+}
+
 TEST(TerminalKinds, WithoutAnAlternateScreenTheScoreStaysWhereItWasSeen) {
   PtySession quiz(QUIZ_BINARY, {"TERM=linux", "LANG=C.UTF-8"});
   ASSERT_TRUE(throughOpening(quiz, "n"));
