@@ -388,6 +388,13 @@ void CursesTerminal::toggleBlink() {
   sendFrame();
 }
 
+void CursesTerminal::showBlinkingCells() {
+  if (blinkHidden_) {
+    blinkHidden_ = false;
+    frameOutdated_ = true;
+  }
+}
+
 void CursesTerminal::suspend() {
   handOver();
   endwin();
@@ -427,6 +434,7 @@ void CursesTerminal::restore() {
   if (reader_) {
     reader_->stop();  // what is typed from now on is the shell's
   }
+  showBlinkingCells();  // what blinks stays visible on the screen left behind
   handOver();
   curs_set(1);
   endwin();

@@ -59,6 +59,7 @@ class CursesTerminal final : public Terminal {
   void refreshBlink();
   bool hasVisibleBlink() const;
   void toggleBlink();
+  void showBlinkingCells();
   void suspend();
   void resumeAfterOutsideStop();
   void resume();

@@ -123,5 +123,68 @@ INSTANTIATE_TEST_SUITE_P(Terminals, DelaysOfTheDescription,
                                            TerminalCase{"TERM=vt131", "LANG=C"}),
                          caseName);
 
+// The option rows, 11 to 15.
+std::vector<std::string> optionRows(const PtySession& quiz) {
+  std::vector<std::string> rows;
+  for (int row = 11; row <= 15; ++row) {
+    rows.push_back(quiz.rowText(row));
+  }
+  return rows;
+}
+
+std::size_t shownCharacters(const std::vector<std::string>& rows) {
+  std::size_t count = 0;
+  for (const std::string& row : rows) {
+    count += static_cast<std::size_t>(
+        std::count_if(row.begin(), row.end(), [](char c) { return c != ' '; }));
+  }
+  return count;
+}
+
+// Through the opening, on a colour or a monochrome terminal, to the first question answered with
+// its first option: its right option blinks. False if a screen did not come.
+bool toFirstReveal(PtySession& quiz) {
+  if (!throughOpening(quiz, "n")) {
+    return false;
+  }
+  quiz.send("n");
+  if (!quiz.waitForText(23, "to confirm choice")) {
+    return false;
+  }
+  quiz.send("\r");
+  return quiz.waitFor([&] { return !quiz.rowText(17).empty() && !quiz.rowText(19).empty(); });
+}
+
+// The screen left behind shows the blinking answer, though the quiz ended while it was hidden.
+class LeavingWithoutAnAlternateScreen : public ::testing::TestWithParam<TerminalCase> {};
+
+TEST_P(LeavingWithoutAnAlternateScreen, WhileTheAnswerBlinksHiddenLeavesItShown) {
+  PtySession quiz(QUIZ_BINARY, {GetParam().type, "LANG=C.UTF-8"});
+  ASSERT_TRUE(toFirstReveal(quiz));
+  const std::vector<std::string> first = optionRows(quiz);
+  ASSERT_TRUE(quiz.waitFor([&] { return optionRows(quiz) != first; }, std::chrono::seconds(3)))
+      << "no blinking";
+  const std::vector<std::string> second = optionRows(quiz);
+  const bool firstShown = shownCharacters(first) > shownCharacters(second);
+  const std::vector<std::string>& shown = firstShown ? first : second;
+  const std::vector<std::string>& hidden = firstShown ? second : first;
+  ASSERT_TRUE(quiz.waitFor([&] { return optionRows(quiz) == hidden; }, std::chrono::seconds(3)));
+  if (std::string_view(GetParam().setting) == "Ctrl-C") {
+    quiz.send("\x03");
+  } else {
+    quiz.sendSignal(SIGTERM);
+  }
+  quiz.waitForExit();
+  EXPECT_FALSE(quiz.onAlternateScreen());
+  EXPECT_EQ(optionRows(quiz), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, LeavingWithoutAnAlternateScreen,
+                         ::testing::Values(TerminalCase{"TERM=linux", "Ctrl-C"},
+                                           TerminalCase{"TERM=linux", "SIGTERM"},
+                                           TerminalCase{"TERM=vt100", "Ctrl-C"},
+                                           TerminalCase{"TERM=vt100", "SIGTERM"}),
+                         caseName);
+
 }  // namespace
 }  // namespace zq::e2e
