@@ -2,12 +2,12 @@
 #include "bank/question_file.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "bank/file_characters.h"
 #include "bank/question_record.h"
