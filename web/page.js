@@ -30,6 +30,9 @@
   let wake = null;      // resolves the program's wait
   let audio = null;
   let over = false;
+  // A report in the screen's place stops the game behind it: nothing more is painted, read
+  // out or sounded, no key is taken, and the program's next wait never ends.
+  let stopped = false;
   let hasFocus = document.hasFocus(), focusing = false;  // see the screen's clicks below
   addEventListener("blur", () => { hasFocus = false; });
 
@@ -88,6 +91,7 @@
   }
 
   function press(value) {
+    if (stopped) return;
     if (over) { location.reload(); return; }
     startAudio();
     keys.push(value);
@@ -168,8 +172,11 @@
   });
 
   // The questions: a file named by ?questions= (from this site only), else one chosen in this
-  // tab (kept in sessionStorage over the reload that starts it), else the quiz's own.
-  const FILE_KEY = "zq-questions";
+  // tab, else the quiz's own. A chosen file is kept in sessionStorage over the reload that
+  // starts it, a character a byte; browsers keep about 5 MB there for a site, so a file up to
+  // PICK_LIMIT bytes can be chosen.
+  const NAME_KEY = "zq-questions-name", TEXT_KEY = "zq-questions";
+  const PICK_LIMIT = 4 * 1024 * 1024;
   const encoder = new TextEncoder();
   let source = null;  // [name, text], in bytes
 
@@ -182,6 +189,8 @@
   }
 
   function showErrors(message) {
+    stopped = true;
+    live.textContent = "";
     errors.textContent = message;
     errors.hidden = false;
     screen.hidden = true;
@@ -231,32 +240,41 @@
         return -1;
       }
     }
-    const kept = stored(FILE_KEY);
-    if (kept === null) return 0;
-    try {
-      const file = JSON.parse(kept);
-      source = [encoder.encode(file.name), stringToBytes(file.text)];
-      return 1;
-    } catch (error) {
-      return 0;
-    }
+    const name = stored(NAME_KEY), text = stored(TEXT_KEY);
+    if (name === null || text === null) return 0;
+    source = [encoder.encode(name), stringToBytes(text)];
+    return 1;
   }
   const sourceFound = findSource();
 
   document.getElementById("file").addEventListener("change", async (event) => {
     const file = event.target.files[0];
     if (!file) return;
+    if (file.size > PICK_LIMIT) {
+      showErrors(file.name + ": error: it is larger than 4 MB, the most a picked file can be; " +
+                 "a larger one plays from this site with ?questions=");
+      return;
+    }
     const text = bytesToString(new Uint8Array(await file.arrayBuffer()));
     try {
-      sessionStorage.setItem(FILE_KEY, JSON.stringify({ name: file.name, text }));
+      forgetPickedFile();
+      sessionStorage.setItem(TEXT_KEY, text);
+      sessionStorage.setItem(NAME_KEY, file.name);
     } catch (error) {
-      showErrors(file.name + ": error: the file is too large to keep in this tab");
+      forgetPickedFile();
+      showErrors(file.name + ": error: this browser would not keep it in this tab: " + error.message);
       return;
     }
     location.href = location.pathname;  // without ?questions=, which comes first
   });
+  function forgetPickedFile() {
+    try {
+      sessionStorage.removeItem(TEXT_KEY);
+      sessionStorage.removeItem(NAME_KEY);
+    } catch (error) { /* nothing was kept */ }
+  }
   onClick("own", () => {
-    try { sessionStorage.removeItem(FILE_KEY); } catch (error) { /* nothing was kept */ }
+    forgetPickedFile();
     location.href = location.pathname;
   });
 
@@ -279,6 +297,7 @@
   function scheduleAnnouncement() {
     clearTimeout(announce);
     announce = setTimeout(() => {
+      if (stopped) return;
       const all = text.map(readable).filter((line) => line !== "").join("\n");
       if (all !== announced) live.textContent = announced = all;
     }, 400);
@@ -330,6 +349,10 @@
     if (blinkingRows.size > 0 && blinkTimer === null) {
       blinkHidden = false;
       blinkTimer = setInterval(() => {
+        if (stopped) {
+          clearInterval(blinkTimer);
+          return;
+        }
         blinkHidden = !blinkHidden;
         showBlink();
       }, BLINK_HALF_PERIOD);
@@ -369,6 +392,7 @@
 
   window.zqPage = {
     paint(cells, rowMask) {
+      if (stopped) return;
       for (let row = 0; row < ROWS; ++row) {
         if (rowMask & (1 << row)) paintRow(row, cells);
       }
@@ -383,6 +407,7 @@
     // (-1: none).
     wait(deadline, forKey) {
       return new Promise((resolve) => {
+        if (stopped) return;
         if (forKey && keys.length) { resolve(1); return; }
         let timer = null;
         const done = (value) => { clearTimeout(timer); wake = null; resolve(value); };
@@ -391,6 +416,7 @@
       });
     },
     tone(hertz, seconds) {
+      if (stopped) return;
       if (muted || !audio || !allowed) { flash(); return; }
       try {
         audio.resume().catch(() => {});

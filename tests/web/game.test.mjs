@@ -353,6 +353,39 @@ test("no control of the page ends a game by a stray key: the licence opens in a 
   await page.context().close();
 });
 
+test("a picked file the tab cannot keep is refused with the limit, and the game behind the report stops", async () => {
+  const LIMIT = 4 * 1024 * 1024;
+  const refuseToKeep = () => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key.startsWith("zq-questions")) throw new DOMException("the quota is used up", "QuotaExceededError");
+      return setItem.call(this, key, value);
+    };
+  };
+  const cases = [
+    ["over the limit", [], LIMIT + 1,
+     "large.md: error: it is larger than 4 MB, the most a picked file can be; a larger one plays from this site with ?questions="],
+    ["at the limit, where the browser keeps less", [refuseToKeep], LIMIT,
+     "large.md: error: this browser would not keep it in this tab: the quota is used up"],
+  ];
+  for (const [what, initScripts, size, report] of cases) {
+    const page = await openQuiz("/", { initScripts });
+    await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
+    await page.setInputFiles("#file", { name: "large.md", mimeType: "text/markdown",
+                                        buffer: Buffer.alloc(size, "# ?\n") });
+    assert.equal(await shownErrors(page), report, what);
+    assert.equal(await page.isHidden("#screen"), true, what);
+    const screen = (await screenRows(page)).join("\n");
+    // The game behind the report would now take these keys and read out the information page.
+    await page.keyboard.press("y");
+    await page.keyboard.press(" ");
+    await page.waitForTimeout(1000);
+    assert.equal(await page.textContent("#live"), "", what);
+    assert.equal((await screenRows(page)).join("\n"), screen, what);
+    await page.context().close();
+  }
+});
+
 test("with the sound switched off, or no WebAudio at all, a flash stands in for each tone", async () => {
   const noAudio = () => { delete window.AudioContext; };
   const cases = [["switched off", [], (page) => page.click("#mute")],
