@@ -25,33 +25,39 @@ const TYPES = {
   ".wasm": "application/wasm",
   ".woff2": "font/woff2",
   ".txt": "text/plain; charset=utf-8",
+  ".svg": "image/svg+xml",
 };
 
-async function answer(request, response) {
+async function answer(request, response, answered) {
   const address = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
   const [prefix, folder] = FOLDERS.find(([start]) => address.startsWith(start));
   let file = path.join(folder, address.slice(prefix.length));
   if (!file.startsWith(folder + path.sep) && file !== folder) {
+    answered.push([address, 403]);
     response.writeHead(403).end();
     return;
   }
   try {
     if ((await stat(file)).isDirectory()) file = path.join(file, "index.html");
     const body = await readFile(file);
+    answered.push([address, 200]);
     response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream" });
     response.end(body);
   } catch {
+    answered.push([address, 404]);
     response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
   }
 }
 
+// `answered` lists each request's address and status, in the order they came.
 export function serve() {
   return new Promise((resolve) => {
+    const answered = [];
     const server = createServer((request, response) => {
-      answer(request, response).catch(() => response.destroy());
+      answer(request, response, answered).catch(() => response.destroy());
     });
     server.listen(0, "127.0.0.1", () => {
-      resolve({ server, base: `http://127.0.0.1:${server.address().port}` });
+      resolve({ server, answered, base: `http://127.0.0.1:${server.address().port}` });
     });
   });
 }
@@ -87,11 +93,12 @@ export function launchBrowser() {
 
 // A browser and a server for one test file; close() ends both.
 export async function startSession() {
-  const { server, base } = await serve();
+  const { server, answered, base } = await serve();
   const browser = await launchBrowser();
   return {
     base,
     browser,
+    answered,
     // A page of its own context at `address`; `initScripts` run in it before the page's own,
     // and `routes` ([address pattern, handler]) answer in the server's place.
     async newPage(address, { contextOptions = {}, initScripts = [], routes = [] } = {}) {
