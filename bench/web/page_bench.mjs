@@ -15,8 +15,8 @@ const KEY_SPACING_MS = 50;
 const FRAME_MS = 1000 / 60;
 const FRAME_PROBES = 20;
 const IDLE_MS = 10000;
-const PAGE_FILES = ["index.html", "page.css", "page.js", "zephrolanic-quiz.js", "zephrolanic-quiz.svg",
-                    "zephrolanic-quiz.wasm", "DejaVuSansMono-cp437.woff2"];
+const PAGE_FILES = ["index.html", "page.css", "page.js", "zephrolanic-quiz.js",
+                    "zephrolanic-quiz.wasm", "DejaVuSansMono-cp437.woff2", "zephrolanic-quiz.svg"];
 const UNFETCHED_FILE = "DejaVuSansMono-LICENCE.txt";
 const DRAW_MS = 0.5;
 const DRAWS_TO_REST = 7442;
