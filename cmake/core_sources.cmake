@@ -10,6 +10,7 @@ set(ZQ_CORE_SOURCES
   src/bank/question_record.cpp
   src/console/cp437.cpp
   src/console/key_decoder.cpp
+  src/console/key_sequences.cpp
   src/console/text_console.cpp
   src/state/screen_colour.cpp
   src/flow/command_line.cpp

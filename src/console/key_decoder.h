@@ -10,16 +10,11 @@
 #include <vector>
 
 #include "console/key.h"
+#include "console/key_sequences.h"
 #include "console/terminal.h"
 #include "console/utf8.h"
 
 namespace zq {
-
-// A key string from the terminal's own description and the PC key it stands for.
-struct KeyString {
-  std::string sequence;
-  Key key;
-};
 
 // How the bytes of typed characters are read: UTF-8, or one byte a character through the
 // locale's table (an empty entry: a byte that is no character there).

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/frame_writer.h"
-#include "console/key_decoder.h"
+#include "console/key_sequences.h"
 
 namespace zq {
 
