@@ -16,13 +16,14 @@ namespace zq {
 
 namespace {
 
-enum LongOnly : int { CHECK = 1000, EXPORT };
+enum LongOnly : int { CHECK = 1000, EXPORT, SKIP_OPENING };
 
-constexpr std::array<option, 9> OPTIONS = {{
+constexpr std::array<option, 10> OPTIONS = {{
     {"questions", required_argument, nullptr, 'q'},
     {"count", required_argument, nullptr, 'n'},
     {"seed", required_argument, nullptr, 's'},
     {"missed", required_argument, nullptr, 'm'},
+    {"skip-opening", no_argument, nullptr, SKIP_OPENING},
     {"check", no_argument, nullptr, CHECK},
     {"export", no_argument, nullptr, EXPORT},
     {"help", no_argument, nullptr, 'h'},
@@ -139,6 +140,9 @@ std::optional<std::string_view> uselessOption(const CommandLine& line) {
   if (line.missedFile) {
     return "--missed";
   }
+  if (line.skipOpening) {
+    return "--skip-opening";
+  }
   return std::nullopt;
 }
 
@@ -185,6 +189,9 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
       case EXPORT:
         line.action = CommandLine::Action::exportSet;
         break;
+      case SKIP_OPENING:
+        line.skipOpening = true;
+        break;
       case 'h':
         line.action = CommandLine::Action::help;
         break;
@@ -225,6 +232,8 @@ std::string usageText() {
          "  -m, --missed FILE     at the end, write the questions answered wrongly to\n"
          "                        FILE, as a question file to play again; -q FILE -m FILE\n"
          "                        keeps those of FILE not yet answered right\n"
+         "      --skip-opening    start at the colour prompt, without the logo and the\n"
+         "                        title card\n"
          "      --check           check the question files given and say what is wrong\n"
          "      --export          print the questions that would be played, as a question\n"
          "                        file\n"

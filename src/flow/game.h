@@ -21,6 +21,7 @@ struct Game {
   // The questions that the missed file held itself (by index in the set): only a right answer
   // takes them out of it.
   std::vector<bool> keptUntilRight;
+  bool skipOpening = false;  // straight to the colour prompt: no logo, no title card
 
   bool playsOwnSet() const { return sourceNames.empty(); }
 };

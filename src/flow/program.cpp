@@ -48,6 +48,7 @@ int play(const CommandLine& line, Game game, std::span<const SourcePart> parts,
     game.questionLimit = *line.questionLimit;
   }
   game.seed = line.seed;
+  game.skipOpening = line.skipOpening;
   std::optional<MissedFile> missedFile;
   if (line.missedFile) {
     auto prepared = prepareMissedFile(*line.missedFile, parts, game.set);

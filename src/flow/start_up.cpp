@@ -18,9 +18,12 @@ QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game) {
   } else {
     console.seedRandom(static_cast<double>(console.clockSeconds()));
   }
+  // Drawn also without the opening: the colour prompt keeps its colour, and a seed its game.
   pickScreenColour(console, state, ColourForm::plain);
-  logoAnimation(console);
-  titleCard(console);
+  if (!game.skipOpening) {
+    logoAnimation(console);
+    titleCard(console);
+  }
   state.score = 0;
   state.askedCount = 0;
   state.bankPhase = 1;

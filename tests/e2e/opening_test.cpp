@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/pty_session.h"
+#include "e2e/quiz_driver.h"
 
 namespace zq::e2e {
 namespace {
@@ -28,6 +29,19 @@ TEST(Opening, TheLogoComesToRestThenTheTitleCardAndThePrompt) {
             "The Zephrolanic Quiz MK 2 presents 121 questions in random order on the topics");
   quiz.sendSignal(SIGTERM);
   EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM);
+}
+
+TEST(Opening, SkippedTheColourPromptIsTheFirstScreen) {
+  PtySession quiz(QUIZ_BINARY, {}, {"--skip-opening"});
+  quiz.recordOutput();
+  ASSERT_TRUE(quiz.waitForText(11, std::string(24, ' ') + "Do you have a colour monitor? >>"));
+  EXPECT_EQ(quiz.recordedOutput().find("Tamrel"), std::string::npos);
+  EXPECT_EQ(quiz.recordedOutput().find("Zephrolanic"), std::string::npos);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(quiz.rowText(row).empty(), row != 11) << "row " << row;
+  }
+  EXPECT_TRUE(throughOpening(quiz, "n"));
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
 }
 
 }  // namespace

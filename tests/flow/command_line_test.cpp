@@ -20,19 +20,20 @@ std::variant<CommandLine, CommandLineMistake> parsed(std::vector<std::string> wo
 }
 
 TEST(CommandLine, ReadsEveryOptionInItsLongAndShortForms) {
-  const auto line =
-      std::get<CommandLine>(parsed({"-q", "birds.md", "--questions=trees.md", "--questions", "-",
-                                    "-n5", "--seed", "16777215", "-m", "missed.md"}));
+  const auto line = std::get<CommandLine>(
+      parsed({"-q", "birds.md", "--questions=trees.md", "--questions", "-", "-n5", "--seed",
+              "16777215", "-m", "missed.md", "--skip-opening"}));
   EXPECT_EQ(line.action, CommandLine::Action::play);
   EXPECT_EQ(line.questionFiles, (std::vector<std::string>{"birds.md", "trees.md", "-"}));
   EXPECT_EQ(line.questionLimit, 5);
   EXPECT_EQ(line.seed, 16777215U);
   EXPECT_EQ(line.missedFile, "missed.md");
+  EXPECT_TRUE(line.skipOpening);
 
   const auto plain = std::get<CommandLine>(parsed({}));
   EXPECT_EQ(plain.action, CommandLine::Action::play);
   EXPECT_TRUE(plain.questionFiles.empty());
-  EXPECT_FALSE(plain.questionLimit || plain.seed || plain.missedFile);
+  EXPECT_FALSE(plain.questionLimit || plain.seed || plain.missedFile || plain.skipOpening);
 }
 
 TEST(CommandLine, TellsTheActionAskedFor) {
@@ -75,6 +76,8 @@ TEST(CommandLine, SaysWhatIsWrongWithAMistake) {
       {{"--vers=1"}, "option '--version' doesn't allow an argument"},
       {{"--c"}, "option '--c' is ambiguous; possibilities: '--check' '--count'"},
       {{"--c=3"}, "option '--c=3' is ambiguous; possibilities: '--check' '--count'"},
+      {{"--s", "4"}, "option '--s' is ambiguous; possibilities: '--seed' '--skip-opening'"},
+      {{"--skip-opening=yes"}, "option '--skip-opening' doesn't allow an argument"},
       {{"-q"}, "option requires an argument -- 'q'"},
       {{"-Vm"}, "option requires an argument -- 'm'"},
       {{"--count"}, "option '--count' requires an argument"},
@@ -97,6 +100,10 @@ TEST(CommandLine, SaysWhatIsWrongWithAMistake) {
        "option '--count' has no use with --export, which prints the whole set"},
       {{"--export", "-m", "m.md"},
        "option '--missed' has no use with --export, which prints the whole set"},
+      {{"--check", "a.md", "--skip-opening"},
+       "option '--skip-opening' has no use with --check, which plays no game"},
+      {{"--export", "--skip"},
+       "option '--skip-opening' has no use with --export, which prints the whole set"},
   };
   for (const Case& c : cases) {
     const auto result = parsed(c.words);

@@ -79,5 +79,52 @@ TEST(StartUp, ASeedIsTheGeneratorsWholeStateAndTheClockIsNotRead) {
   EXPECT_EQ(states.size(), seeds.size());
 }
 
+bool showsText(const ScreenGrid& grid) {
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    if (!rowText(grid, row).empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every screen shown from the colour prompt on, and how many screens with text came before it.
+struct ShownFromThePrompt {
+  int screensBefore = 0;
+  std::vector<ScreenGrid> screens;
+};
+
+ShownFromThePrompt playTwoQuestions(bool skipOpening) {
+  ScriptedConsole screen;
+  QuizState state;
+  Game game = testing::ownGame();
+  game.seed = 4242;
+  game.skipOpening = skipOpening;
+  ShownFromThePrompt shown;
+  screen.terminal.watch([&](const ScreenGrid& grid, TimePoint) {
+    if (shown.screens.empty() &&
+        testing::textAt(grid, 11, 25, 32) != "Do you have a colour monitor? >>") {
+      shown.screensBefore += showsText(grid) ? 1 : 0;
+      return;
+    }
+    shown.screens.push_back(grid);
+  });
+  // Colours; the information screen's key; two questions answered; X at the gate; the score.
+  screen.terminal.type("y a\ra\rX ");
+  runQuiz(screen.console, state, game);
+  EXPECT_EQ(screen.terminal.keysLeft(), 0U);
+  return shown;
+}
+
+TEST(StartUp, WithoutTheOpeningTheColourPromptComesFirstAndTheGameIsTheSame) {
+  const ShownFromThePrompt opened = playTwoQuestions(false);
+  const ShownFromThePrompt skipped = playTwoQuestions(true);
+  EXPECT_GT(opened.screensBefore, 0);  // the logo and the title card
+  EXPECT_EQ(skipped.screensBefore, 0);
+  ASSERT_FALSE(skipped.screens.empty());
+  // The prompt in the start-up colour, then the same questions in the same colours.
+  EXPECT_TRUE(skipped.screens == opened.screens);
+}
+
 }  // namespace
 }  // namespace zq
