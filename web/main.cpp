@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "bank/built_in_set.h"
 #include "bank/file_report.h"
 #include "bank/question_file.h"
 #include "console/text_console.h"
+#include "flow/command_line.h"
 #include "flow/game.h"
 #include "flow/start_up.h"
 #include "state/quiz_state.h"
@@ -24,6 +28,11 @@ EM_ASYNC_JS(int, zq_source_ready, (), { return await window.zqPage.sourceReady()
 EM_JS(int, zq_source_part_size, (int part), { return window.zqPage.sourcePart(part).length; });
 EM_JS(void, zq_source_part_copy, (int part, char* to),
       { HEAPU8.set(window.zqPage.sourcePart(part), to); });
+// The page address's options as the terminal program's arguments.
+EM_JS(int, zq_argument_count, (), { return window.zqPage.arguments().length; });
+EM_JS(int, zq_argument_size, (int at), { return window.zqPage.arguments()[at].length; });
+EM_JS(void, zq_argument_copy, (int at, char* to),
+      { HEAPU8.set(window.zqPage.arguments()[at], to); });
 EM_JS(void, zq_show_errors, (const char* text, int size),
       { window.zqPage.showErrors(HEAPU8.slice(text, text + size)); });
 // clang-format on
@@ -39,10 +48,48 @@ std::string sourcePart(int part) {
   return bytes;
 }
 
+std::string argument(int at) {
+  std::string bytes(static_cast<std::size_t>(zq_argument_size(at)), '\0');
+  zq_argument_copy(at, bytes.data());
+  return bytes;
+}
+
+void showErrors(const std::string& report) {
+  zq_show_errors(report.data(), static_cast<int>(report.size()));
+}
+
+// The seed and count the page's address gives, read as the terminal program reads -s and -n;
+// a mistake is reported in its words and plays nothing.
+std::optional<zq::Game> gameOfAddress() {
+  std::vector<std::string> arguments{"zephrolanic-quiz"};
+  for (int at = 0; at < zq_argument_count(); ++at) {
+    arguments.push_back(argument(at));
+  }
+  std::vector<char*> argv;
+  for (std::string& each : arguments) {
+    argv.push_back(each.data());
+  }
+  argv.push_back(nullptr);
+  const auto parsed = zq::parseCommandLine(static_cast<int>(arguments.size()), argv.data());
+  if (const auto* mistake = std::get_if<zq::CommandLineMistake>(&parsed)) {
+    showErrors("zephrolanic-quiz: " + mistake->message);
+    return std::nullopt;
+  }
+  const auto& line = std::get<zq::CommandLine>(parsed);
+  zq::Game game;
+  game.questionLimit = line.questionLimit.value_or(game.questionLimit);
+  game.seed = line.seed;
+  return game;
+}
+
 }  // namespace
 
 int main() {
-  zq::Game game;
+  std::optional<zq::Game> asked = gameOfAddress();
+  if (!asked) {
+    return 0;
+  }
+  zq::Game& game = *asked;
   const int source = zq_source_ready();
   if (source < 0) {
     return 0;
@@ -51,8 +98,7 @@ int main() {
     const std::string name = sourcePart(NAME);
     zq::FileReading reading = zq::readQuestionFile(sourcePart(TEXT));
     if (!reading.ok()) {
-      const std::string report = zq::fileReport(name, reading);
-      zq_show_errors(report.data(), static_cast<int>(report.size()));
+      showErrors(zq::fileReport(name, reading));
       return 0;
     }
     game.set = std::move(reading.set);

@@ -222,13 +222,27 @@
     return url.origin === location.origin ? url : null;
   }
 
+  // ?seed=N and ?count=N are the terminal program's -s N and -n N, which the program reads.
+  const addressOptions = [];
+  for (const [name, option] of [["seed", "-s"], ["count", "-n"]]) {
+    const value = new URLSearchParams(location.search).get(name);
+    if (value !== null) addressOptions.push(encoder.encode(option), encoder.encode(value));
+  }
+
+  // Said when the program asks for the questions, after it has read the address's options,
+  // whose mistakes come first as at a terminal.
+  let sourceError = "";
+  function refuseSource(message) {
+    sourceError = message;
+    return -1;
+  }
+
   async function findSource() {
     const asked = new URLSearchParams(location.search).get("questions");
     if (asked !== null) {
       const url = siteAddress(asked);
       if (!url) {
-        showErrors(asked + ": error: only a file on this site, by a relative address, can be played");
-        return -1;
+        return refuseSource(asked + ": error: only a file on this site, by a relative address, can be played");
       }
       try {
         const response = await fetch(url, { credentials: "same-origin", redirect: "error" });
@@ -236,8 +250,7 @@
         source = [encoder.encode(asked), new Uint8Array(await response.arrayBuffer())];
         return 1;
       } catch (error) {
-        showErrors(asked + ": error: cannot read it: " + error.message);
-        return -1;
+        return refuseSource(asked + ": error: cannot read it: " + error.message);
       }
     }
     const name = stored(NAME_KEY), text = stored(TEXT_KEY);
@@ -399,7 +412,12 @@
       updateBlink();
       scheduleAnnouncement();
     },
-    sourceReady() { return sourceFound; },
+    arguments() { return addressOptions; },
+    async sourceReady() {
+      const found = await sourceFound;
+      if (found < 0) showErrors(sourceError);
+      return found;
+    },
     sourcePart(part) { return source[part]; },
     showErrors(bytes) { showErrors(new TextDecoder().decode(bytes)); },
     takeKey() { return keys.length ? keys.shift() : -1; },

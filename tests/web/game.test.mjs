@@ -460,3 +460,56 @@ test("bad input: files that are no question files are reported, a storm of keys 
   assert.deepEqual(page.problems, []);
   await page.context().close();
 });
+
+// The first questions of a game of the quiz's own set, by their text above the options' box.
+async function firstQuestions(address, answered) {
+  const page = await openQuiz(address);
+  await throughOpening(page);
+  const questions = [];
+  for (let question = 1; question <= answered; ++question) {
+    if (question > 1) {
+      await page.keyboard.press(" ");
+      await waitForQuestion(page);
+    }
+    questions.push((await screenRows(page)).slice(0, 9).join("\n").trim());
+    await page.keyboard.press("Enter");
+    await waitForText(page, ".", 17);
+  }
+  return { page, questions };
+}
+
+test("?seed= and ?count= are the terminal's -s and -n: a seed replays its game, a count ends it", async () => {
+  const seven = await firstQuestions("/?seed=7", 3);
+  const again = await firstQuestions("/?count=2&seed=7", 2);
+  const other = await firstQuestions("/?seed=16777215", 3);
+  assert.deepEqual(again.questions, seven.questions.slice(0, 2));
+  assert.notDeepEqual(other.questions, seven.questions);
+  // The count's two questions asked, the score comes with the next key.
+  await again.page.keyboard.press(" ");
+  await waitForText(again.page, "Your Score", 9);
+  assert.equal((await screenRows(again.page))[12].trim(), "2");
+  for (const run of [seven, again, other]) {
+    assert.deepEqual(run.page.problems, []);
+    await run.page.context().close();
+  }
+});
+
+test("a seed or count the terminal would refuse is reported in its words in the screen's place", async () => {
+  const SEED = "the seed must be a whole number from 0 to 16777215, not ";
+  const COUNT = "the count must be a whole number of at least 1, not ";
+  const cases = [
+    ["/?seed=16777216", SEED + "'16777216'"],
+    ["/?seed=-1", SEED + "'-1'"],
+    ["/?seed=7x", SEED + "'7x'"],
+    ["/?seed=", SEED + "''"],
+    ["/?count=0", COUNT + "'0'"],
+    ["/?count=--help&seed=3", COUNT + "'--help'"],
+    ["/?count=2&questions=files/missing.txt&seed=x", SEED + "'x'"],
+  ];
+  for (const [address, message] of cases) {
+    const page = await openQuiz(address);
+    assert.equal(await shownErrors(page), "zephrolanic-quiz: " + message, address);
+    assert.equal(await page.isHidden("#screen"), true, address);
+    await page.context().close();
+  }
+});
