@@ -82,6 +82,13 @@ CharacterSet localeCharacterSet(bool unicode) {
   return characters;
 }
 
+// The player's wish for a screen without colours, by the common convention: NO_COLOR set and
+// not empty.
+bool coloursRefused() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && *noColour != '\0';
+}
+
 }  // namespace
 
 std::string terminalProblem() {
@@ -113,8 +120,8 @@ CursesTerminal::CursesTerminal() {
   set_term(screen_);
   const bool unicode = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
   setTerminalModes();
-  int colours = 0;
-  if (has_colors()) {
+  int colours = 0;  // drawn as on a terminal without colours
+  if (has_colors() && !coloursRefused()) {
     start_color();
     colours = COLORS;
   }

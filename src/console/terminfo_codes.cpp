@@ -89,6 +89,9 @@ bool flag(const char* capability) {
 }
 
 bool takesDirectColour(int colours) {
+  if (colours == 0) {
+    return false;  // no colours wanted, whatever the terminal takes
+  }
   if (flag("RGB") || flag("Tc")) {
     return true;
   }

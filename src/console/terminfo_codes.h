@@ -13,7 +13,8 @@ namespace zq {
 // The current terminal's codes from its terminfo description, for a terminal of `colours`
 // colours, in a locale that can (or cannot) show Unicode. Colours are sent as the CGA's exact
 // levels where the terminal takes direct colour (its description says RGB or Tc, or COLORTERM
-// says truecolor or 24bit), else by the nearest of 256, else by the ANSI colours.
+// says truecolor or 24bit), else by the nearest of 256, else by the ANSI colours; with 0
+// colours none is sent, and the highlight bar is in reverse video.
 TerminalCodes terminfoCodes(int colours, bool unicode);
 
 // The capability without the delays ("$<5>", "$<2*>", "$<5/>") that hardware terminals of old

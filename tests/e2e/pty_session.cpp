@@ -308,8 +308,9 @@ std::string PtySession::rowText(int row) const {
 ShownCell PtySession::cell(int row, int column) const {
   VTermScreenCell shown{};
   vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &shown);
-  return {shown.chars[0],         paletteIndex(shown.fg), paletteIndex(shown.bg),
-          shown.attrs.blink != 0, directColour(shown.fg), directColour(shown.bg)};
+  return {shown.chars[0],          paletteIndex(shown.fg), paletteIndex(shown.bg),
+          shown.attrs.blink != 0,  directColour(shown.fg), directColour(shown.bg),
+          shown.attrs.reverse != 0};
 }
 
 int PtySession::cursorRow() const {

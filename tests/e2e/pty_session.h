@@ -28,6 +28,7 @@ struct ShownCell {
   // Colours sent as direct colour (0xRRGGBB), or -1 where a palette index was sent.
   int foregroundRgb = -1;
   int backgroundRgb = -1;
+  bool reverse = false;
 };
 
 // A program run in a pseudo-terminal of 80x25, its output read by a terminal emulator

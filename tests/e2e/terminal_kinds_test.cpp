@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <ostream>
@@ -47,6 +48,64 @@ TEST(TerminalKinds, InsideScreenAnInheritedColourtermStillShowsTheHighlightBar) 
     EXPECT_TRUE(toFirstQuestion(quiz)) << type;  // the bar stands on a colour of screen's own
     quiz.sendSignal(SIGTERM);
     quiz.waitForExit();
+  }
+}
+
+// Whether the output sets a colour: an SGR sequence with a parameter of 30 to 49 or 90 to 107.
+bool setsAColour(std::string_view output) {
+  for (std::size_t at = output.find("\033["); at != std::string_view::npos;
+       at = output.find("\033[", at + 1)) {
+    const std::size_t end = output.find_first_not_of("0123456789;:", at + 2);
+    if (end == std::string_view::npos || output[end] != 'm') {
+      continue;
+    }
+    std::string_view parameters = output.substr(at + 2, end - at - 2);
+    while (!parameters.empty()) {
+      const std::size_t length = std::min(parameters.find_first_of(";:"), parameters.size());
+      int value = 0;
+      std::from_chars(parameters.data(), parameters.data() + length, value);
+      if ((value >= 30 && value <= 49) || (value >= 90 && value <= 107)) {
+        return true;
+      }
+      parameters.remove_prefix(std::min(length + 1, parameters.size()));
+    }
+  }
+  return false;
+}
+
+// The first cell inside the option box on the first option's row: the highlight bar's first.
+ShownCell barCell(const PtySession& quiz) {
+  for (int column = 1; column < 80; ++column) {
+    if (quiz.cell(11, column).character == U'\u2502') {
+      return quiz.cell(11, column + 1);
+    }
+  }
+  return {};
+}
+
+TEST(TerminalKinds, NoColorDrawsAsWithoutColoursWithTheBarInReverseVideo) {
+  struct Case {
+    const char* type;
+    const char* noColor;
+    bool coloured;
+  };
+  for (const Case c : {Case{"TERM=xterm-256color", "NO_COLOR=1", false},
+                       Case{"TERM=xterm-direct", "NO_COLOR=yes", false},
+                       Case{"TERM=xterm-256color", "NO_COLOR=", true}}) {
+    const std::string name = std::string(c.type) + " " + c.noColor;
+    PtySession quiz(QUIZ_BINARY, {c.type, "LANG=C.UTF-8", c.noColor}, {"--skip-opening"});
+    quiz.recordOutput();
+    ASSERT_TRUE(throughOpening(quiz, "y")) << name;
+    quiz.send("n");
+    ASSERT_TRUE(quiz.waitForText(23, "to confirm choice")) << name;
+    quiz.settle(std::chrono::milliseconds(50));
+    const ShownCell bar = barCell(quiz);
+    EXPECT_EQ(bar.reverse, !c.coloured) << name;
+    EXPECT_EQ(bar.background == -1, !c.coloured) << name;
+    quiz.send("\r");
+    EXPECT_TRUE(quiz.waitFor([&] { return !quiz.rowText(17).empty(); })) << name;
+    EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0) << name;
+    EXPECT_EQ(setsAColour(quiz.recordedOutput()), c.coloured) << name;
   }
 }
 
