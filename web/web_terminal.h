@@ -15,6 +15,8 @@ namespace zq {
 class WebTerminal final : public Terminal {
  public:
   void show(const ScreenGrid& grid, RowSet changed) override;
+  // The page has no cursor to follow: its reader text says what the screens show.
+  void setAttention(std::optional<ScreenPlace> /*place*/) override {}
   bool waitForKey(std::optional<TimePoint> deadline) override;
   std::optional<Key> takeKey() override;
   void startTone(int hertz, Clock::duration length) override;

@@ -173,6 +173,11 @@ void CursesTerminal::show(const ScreenGrid& grid, RowSet changed) {
   frameOutdated_ = true;
 }
 
+void CursesTerminal::setAttention(std::optional<ScreenPlace> place) {
+  attention_ = place;
+  frameOutdated_ = true;  // the cursor's move goes out at the end of the next frame
+}
+
 bool CursesTerminal::waitForKey(std::optional<TimePoint> deadline) {
   return waitUntil(deadline, true);
 }
@@ -350,7 +355,7 @@ void CursesTerminal::sendFrame() {
       }
     }
   }
-  writeAll(writer_.update(visible));
+  writeAll(writer_.update(visible, attention_));
   frameOutdated_ = false;
 }
 

@@ -32,6 +32,7 @@ class CursesTerminal final : public Terminal {
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   void show(const ScreenGrid& grid, RowSet changed) override;
+  void setAttention(std::optional<ScreenPlace> place) override;
   bool waitForKey(std::optional<TimePoint> deadline) override;
   std::optional<Key> takeKey() override;
   void startTone(int hertz, Clock::duration length) override;
@@ -72,7 +73,8 @@ class CursesTerminal final : public Terminal {
   TerminalCodes codes_;
   FrameWriter writer_{TerminalCodes{}};
   ScreenGrid shown_;
-  bool alternateScreen_ = false;  // the terminal keeps the shell's screen apart from ours
+  std::optional<ScreenPlace> attention_;  // where each frame leaves the cursor
+  bool alternateScreen_ = false;          // the terminal keeps the shell's screen apart from ours
   std::optional<InputReader> reader_;
   KeyDecoder decoder_;
   std::deque<Key> keys_;

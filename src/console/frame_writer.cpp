@@ -35,7 +35,7 @@ void FrameWriter::forget() {
   lineDrawing_ = false;
 }
 
-std::string FrameWriter::update(const ScreenGrid& target) {
+std::string FrameWriter::update(const ScreenGrid& target, std::optional<ScreenPlace> cursor) {
   std::string out;
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
     for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
@@ -48,6 +48,10 @@ std::string FrameWriter::update(const ScreenGrid& target) {
       }
       writeCell(out, row, column, cell);
     }
+  }
+  if (cursor && cursor_ != std::pair{cursor->row, cursor->column}) {
+    out += codes_.moveTo(cursor->row, cursor->column);
+    cursor_ = std::pair{cursor->row, cursor->column};
   }
   sent_ = target;
   known_ = true;

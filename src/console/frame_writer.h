@@ -33,8 +33,8 @@ class FrameWriter {
 
   // The terminal's screen is unknown (cleared, resized, resumed): draw everything next time.
   void forget();
-  // The codes that make the terminal show `target`.
-  std::string update(const ScreenGrid& target);
+  // The codes that make the terminal show `target`, then put its cursor at `cursor` if given.
+  std::string update(const ScreenGrid& target, std::optional<ScreenPlace> cursor = std::nullopt);
   // Codes that end the line drawing mode, if it is on; for handing the terminal to others.
   std::string finish();
 

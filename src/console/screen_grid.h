@@ -25,6 +25,14 @@ constexpr bool blinksVisibly(const Cell& cell) {
   return cell.blink && cell.code != 0 && cell.code != ' ';
 }
 
+// A cell's position, 1-based.
+struct ScreenPlace {
+  int row;
+  int column;
+
+  bool operator==(const ScreenPlace&) const = default;
+};
+
 using ScreenRow = std::array<Cell, SCREEN_COLUMNS>;
 using RowSet = std::bitset<SCREEN_ROWS>;
 

@@ -20,6 +20,10 @@ class Terminal {
 
   // Makes the grid visible; only the rows in `changed` differ from what was shown before.
   virtual void show(const ScreenGrid& grid, RowSet changed) = 0;
+  // Where the player's attention is, for screen readers and braille displays that follow the
+  // cursor: the cursor, shown or hidden, stands there once the screen is out; with none, where
+  // the drawing left it.
+  virtual void setAttention(std::optional<ScreenPlace> place) = 0;
 
   // Sleeps until a key is queued (true) or the deadline has passed (false).
   virtual bool waitForKey(std::optional<TimePoint> deadline) = 0;

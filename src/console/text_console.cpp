@@ -34,6 +34,7 @@ void TextConsole::selectTextMode() {
   blankRows(1, SCREEN_ROWS);
   row_ = 1;
   column_ = 1;
+  forgetAttention();
   present();
 }
 
@@ -41,6 +42,7 @@ void TextConsole::clearScreen() {
   blankRows(1, SCREEN_ROWS);
   row_ = 1;
   column_ = 1;
+  forgetAttention();
   present();
 }
 
@@ -72,6 +74,20 @@ void TextConsole::writeText(std::string_view text) {
 void TextConsole::writeLine(std::string_view text) {
   writeText(text);
   lineEnd();
+}
+
+void TextConsole::markAttention(int row, int column) {
+  if (attention_ != ScreenPlace{row, column}) {
+    attention_ = ScreenPlace{row, column};
+    terminal_.setAttention(attention_);
+  }
+}
+
+void TextConsole::forgetAttention() {
+  if (attention_) {
+    attention_.reset();
+    terminal_.setAttention(std::nullopt);
+  }
 }
 
 void TextConsole::writeNumber(int number) {

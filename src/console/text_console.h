@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ class TextConsole {
   void writeText(std::string_view text);
   void writeLine(std::string_view text);
   void writeNumber(int number);
+  // Where the player's attention is on this screen (the choice, the verdict, the answer to
+  // give), apart from the cursor that writes; clearing the screen forgets it.
+  void markAttention(int row, int column);
   static std::string numberText(int number);
   // Whether writing the code acts on the screen (a line end, a cursor move, ...) instead of
   // showing its glyph.
@@ -53,6 +57,7 @@ class TextConsole {
   int cursorColumn() const { return column_; }
   int foregroundNumber() const { return foreground_; }
   int backgroundNumber() const { return background_; }
+  std::optional<ScreenPlace> attention() const { return attention_; }
   std::uint32_t randomState() const { return randomState_; }
 
  private:
@@ -65,6 +70,7 @@ class TextConsole {
   void scrollTextWindow();
   void waitForTone();
   void present();
+  void forgetAttention();
 
   Terminal& terminal_;
   ScreenGrid grid_;
@@ -75,6 +81,7 @@ class TextConsole {
   int background_ = 0;
   std::uint32_t randomState_ = 327680;
   TimePoint toneEnds_{};
+  std::optional<ScreenPlace> attention_;
 };
 
 }  // namespace zq

@@ -99,6 +99,7 @@ void colourPrompt(TextConsole& console, QuizState& state) {
   console.clearScreen();
   console.moveCursor(11, 25);
   console.writeText("Do you have a colour monitor? >>");
+  console.markAttention(console.cursorRow(), console.cursorColumn());  // where the answer goes
   state.lastKey = console.readKey();
   console.writeLine(state.lastKey);
   if (state.lastKey == "Y" || state.lastKey == "y") {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "turn/answer_selector.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "turn/question_screen.h"
 
@@ -9,6 +11,7 @@ namespace zq {
 
 namespace {
 
+constexpr int OPTION_ROWS_FROM = 10;  // option k stands on row 10 + k
 constexpr int VERDICT_ROW = 17;
 constexpr int EXPLANATION_ROW = 19;
 constexpr int RIGHT_HERTZ = 1046;
@@ -24,6 +27,14 @@ std::string nextKeyText(TextConsole& console) {
     }
     console.waitForKey();
   }
+}
+
+// For a reader that follows the cursor: the option's first character, its number (the label
+// begins with the number's sign place, a blank).
+void markOption(TextConsole& console, const QuestionRecord& record, int optionColumn, int k) {
+  const std::string_view text = record.options[static_cast<std::size_t>(k)].view();
+  const auto first = std::min(text.find_first_not_of(' '), text.size());
+  console.markAttention(OPTION_ROWS_FROM + k, optionColumn + static_cast<int>(first));
 }
 
 // Up and Down move the bar round the options; every other extended key leaves it.
@@ -56,6 +67,7 @@ SelectorResult reveal(TextConsole& console, QuizState& state, const QuestionReco
   console.setColour(colour);
   ++state.askedCount;
   console.moveCursor(VERDICT_ROW, 1);
+  console.markAttention(VERDICT_ROW, 1);
   const bool right = record.correctOption == selection;
   if (right) {
     console.writeLine("Right.");
@@ -78,6 +90,7 @@ SelectorResult answerSelector(TextConsole& console, QuizState& state, const Ques
   for (;;) {
     console.setColour(0, colour);
     drawOption(console, record, optionColumn, selection);
+    markOption(console, record, optionColumn, selection);
     state.lastKey = nextKeyText(console);
     if (state.lastKey == "\r") {
       break;

@@ -55,6 +55,19 @@ TEST(FrameWriter, SendsOnlyTheChangedRunsWithAMoveEachAndColoursWhereTheyChange)
   EXPECT_EQ(writer.update(screen), "<3,11>{7/0}I");  // back from yellow on blue
 }
 
+TEST(FrameWriter, AFrameEndsWithTheCursorWhereItIsAskedFor) {
+  FrameWriter writer(readableCodes());
+  ScreenGrid screen;
+  writer.update(screen);
+  put(screen, 11, 31, "Ailerons");
+  EXPECT_EQ(writer.update(screen, ScreenPlace{11, 31}), "<11,31>Ailerons<11,31>");
+  EXPECT_EQ(writer.update(screen, ScreenPlace{11, 31}), "");  // it is there already
+  EXPECT_EQ(writer.update(screen, ScreenPlace{17, 1}), "<17,1>");
+  put(screen, 17, 1, "Wrong.");
+  // The cells continue from the cursor, which then goes back.
+  EXPECT_EQ(writer.update(screen, ScreenPlace{17, 1}), "Wrong.<17,1>");
+}
+
 TEST(FrameWriter, ABlankThatOnlyChangesItsForegroundLooksTheSameAndIsNotSent) {
   FrameWriter writer(readableCodes());
   ScreenGrid screen;

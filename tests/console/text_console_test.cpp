@@ -388,5 +388,24 @@ TEST(TextConsolePresent, WritesThatChangeNothingAreNotShownAgain) {
   EXPECT_EQ(s.terminal.shown(), s.screen());
 }
 
+TEST(TextConsoleAttention, StandsApartFromTheCursorUntilTheScreenIsCleared) {
+  ScriptedConsole s;
+  s.console.moveCursor(5, 10);
+  s.console.markAttention(3, 4);
+  s.console.writeText("ab");
+  EXPECT_EQ(s.console.cursorRow(), 5);
+  EXPECT_EQ(s.console.cursorColumn(), 12);
+  EXPECT_EQ(rowText(s.screen(), 3), "");
+  EXPECT_EQ(s.console.attention(), (ScreenPlace{3, 4}));
+  s.terminal.type("k");
+  s.console.readKey();
+  s.console.clearScreen();
+  EXPECT_EQ(s.console.attention(), std::nullopt);
+  s.terminal.type("k");
+  s.console.readKey();
+  EXPECT_EQ(s.terminal.attentionAtKeys(),
+            (std::vector<std::optional<ScreenPlace>>{ScreenPlace{3, 4}, std::nullopt}));
+}
+
 }  // namespace
 }  // namespace zq

@@ -73,5 +73,33 @@ TEST(WholeGame, OutsideUtf8TheBoxUsesTheTerminalsLineDrawingAndTheArrowsAscii) {
   EXPECT_EQ(quiz.waitForExit(), 128 + SIGTERM);
 }
 
+// For screen readers and braille displays that follow the cursor, hidden as it is.
+TEST(WholeGame, TheCursorStandsAtThePromptsAnswerOnTheBarAndThenOnTheVerdict) {
+  PtySession quiz(QUIZ_BINARY, {}, {"--skip-opening"});
+  const auto cursorAt = [&](int row, int column) {
+    quiz.settle(std::chrono::milliseconds(50));
+    return quiz.cursorRow() == row && quiz.cursorColumn() == column;
+  };
+  ASSERT_TRUE(quiz.waitForText(11, "Do you have a colour monitor? >>"));
+  EXPECT_TRUE(cursorAt(11, 57));
+  ASSERT_TRUE(throughOpening(quiz, "y"));
+  quiz.send("n");
+  ASSERT_TRUE(quiz.waitFor([&] { return questionAwaitsAnswer(quiz); }));
+  int number = 1;  // the first option's number, where its text begins
+  while (number < 80 && quiz.cell(11, number).character != U'1') {
+    ++number;
+  }
+  EXPECT_TRUE(cursorAt(11, number)) << quiz.cursorRow() << "," << quiz.cursorColumn();
+  quiz.send("2");
+  ASSERT_TRUE(quiz.waitFor([&] { return highlightedOption(quiz) == 2; }));
+  EXPECT_TRUE(cursorAt(12, number)) << quiz.cursorRow() << "," << quiz.cursorColumn();
+  quiz.send("\r");
+  ASSERT_TRUE(quiz.waitFor([&] { return !quiz.rowText(19).empty(); }));
+  EXPECT_TRUE(cursorAt(17, 1)) << quiz.cursorRow() << "," << quiz.cursorColumn();
+  quiz.readFor(std::chrono::milliseconds(600));  // the right answer blinks meanwhile
+  EXPECT_TRUE(cursorAt(17, 1)) << quiz.cursorRow() << "," << quiz.cursorColumn();
+  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
+}
+
 }  // namespace
 }  // namespace zq::e2e

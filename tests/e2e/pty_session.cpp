@@ -319,4 +319,10 @@ int PtySession::cursorRow() const {
   return position.row + 1;
 }
 
+int PtySession::cursorColumn() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.col + 1;
+}
+
 }  // namespace zq::e2e

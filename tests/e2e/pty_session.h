@@ -91,6 +91,7 @@ class PtySession {
   bool cursorVisible() const { return cursorVisible_; }
   bool onAlternateScreen() const { return alternateScreen_; }
   int cursorRow() const;
+  int cursorColumn() const;
   std::uint64_t bytesRead() const { return bytesRead_; }
   int bells() const { return bells_; }
   pid_t pid() const { return child_; }

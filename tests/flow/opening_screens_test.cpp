@@ -69,6 +69,20 @@ TEST(ColourPrompt, EchoesTheAnswerAndOnlyYesMeansColour) {
   }
 }
 
+TEST(ColourPrompt, TheAttentionWaitsWhereTheAnswerGoesAndStaysOnIt) {
+  ScriptedConsole screen;
+  QuizState state;
+  screen.terminal.type("y ");
+  colourPrompt(screen.console, state);
+  EXPECT_EQ(screen.console.cursorRow(), 12);  // the echo's line end, as ever
+  EXPECT_EQ(screen.console.cursorColumn(), 1);
+  infoScreen(screen.console, state, INFO_SCREEN_LINES);
+  // At the prompt, after its text; at the next key, on the echoed answer.
+  EXPECT_EQ(screen.terminal.attentionAtKeys(),
+            (std::vector<std::optional<ScreenPlace>>{ScreenPlace{11, 57}, ScreenPlace{11, 57}}));
+  EXPECT_EQ(screen.console.attention(), std::nullopt);  // the information screen has none
+}
+
 TEST(ColourPrompt, EchoesAControlKeyTheWayTheConsoleWritesIt) {
   // Enter echoed through writeLine is a line end: nothing lands at (11, 57).
   ScriptedConsole screen;

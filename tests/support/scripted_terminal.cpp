@@ -43,6 +43,7 @@ std::optional<Key> ScriptedTerminal::takeKey() {
   }
   const Key key = keys_.front();
   keys_.pop_front();
+  attentionAtKeys_.push_back(attention_);
   return key;
 }
 

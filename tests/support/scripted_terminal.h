@@ -37,6 +37,7 @@ class ScriptedTerminal final : public Terminal {
   std::size_t keysLeft() const { return keys_.size(); }
 
   void show(const ScreenGrid& grid, RowSet changed) override;
+  void setAttention(std::optional<ScreenPlace> place) override { attention_ = place; }
   bool waitForKey(std::optional<TimePoint> deadline) override;
   std::optional<Key> takeKey() override;
   void startTone(int hertz, Clock::duration length) override;
@@ -55,6 +56,10 @@ class ScriptedTerminal final : public Terminal {
   int showCalls() const { return showCalls_; }
   const std::vector<ToneRecord>& tones() const { return tones_; }
   int beeps() const { return beeps_; }
+  // Where the attention stood when each key was taken, in the order of the keys.
+  const std::vector<std::optional<ScreenPlace>>& attentionAtKeys() const {
+    return attentionAtKeys_;
+  }
 
  private:
   std::deque<Key> keys_;
@@ -64,6 +69,8 @@ class ScriptedTerminal final : public Terminal {
   int showCalls_ = 0;
   std::vector<ToneRecord> tones_;
   int beeps_ = 0;
+  std::optional<ScreenPlace> attention_;
+  std::vector<std::optional<ScreenPlace>> attentionAtKeys_;
   std::function<void(const ScreenGrid&, TimePoint)> watcher_;
 };
 

@@ -103,6 +103,28 @@ TEST(AnswerSelector, KeysMoveTheBarRoundTheOptions) {
   }
 }
 
+TEST(AnswerSelector, AtEveryWaitTheAttentionIsOnTheBarAndAfterTheRevealOnTheVerdict) {
+  for (const Key last : {ENTER, key('x')}) {
+    Selector selector;
+    const int column = selector.box.optionColumn + 1;  // past the label's blank
+    selector.run({key('3'), UP, extendedKey(scan::LEFT), UP, UP, last});
+    const std::vector<std::optional<ScreenPlace>> atKeys = {
+        ScreenPlace{11, column}, ScreenPlace{13, column}, ScreenPlace{12, column},
+        ScreenPlace{12, column}, ScreenPlace{11, column}, ScreenPlace{14, column}};
+    EXPECT_EQ(selector.screen.terminal.attentionAtKeys(), atKeys);
+    EXPECT_EQ(textAt(selector.screen.screen(), 14, column, 2), "4.");  // the option's first
+    if (last == ENTER) {
+      EXPECT_EQ(selector.screen.console.attention(), (ScreenPlace{17, 1}));
+      EXPECT_EQ(textAt(selector.screen.screen(), 17, 1, 6), "Wrong.");
+      // The console's own cursor keeps its rules: the explanation's row.
+      EXPECT_EQ(selector.screen.console.cursorRow(), 19);
+      EXPECT_EQ(selector.screen.console.cursorColumn(), 1);
+    } else {
+      EXPECT_EQ(selector.screen.console.attention(), (ScreenPlace{14, column}));
+    }
+  }
+}
+
 TEST(AnswerSelector, XOrLowerXQuitsAtOnceWithNothingCounted) {
   for (const char quit : {'X', 'x'}) {
     Selector selector;
