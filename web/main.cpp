@@ -33,6 +33,7 @@ EM_JS(int, zq_argument_count, (), { return window.zqPage.arguments().length; });
 EM_JS(int, zq_argument_size, (int at), { return window.zqPage.arguments()[at].length; });
 EM_JS(void, zq_argument_copy, (int at, char* to),
       { HEAPU8.set(window.zqPage.arguments()[at], to); });
+EM_JS(int, zq_less_motion, (), { return window.zqPage.lessMotion() ? 1 : 0; });
 EM_JS(void, zq_show_errors, (const char* text, int size),
       { window.zqPage.showErrors(HEAPU8.slice(text, text + size)); });
 // clang-format on
@@ -79,6 +80,7 @@ std::optional<zq::Game> gameOfAddress() {
   zq::Game game;
   game.questionLimit = line.questionLimit.value_or(game.questionLimit);
   game.seed = line.seed;
+  game.stillLogo = zq_less_motion() != 0;
   return game;
 }
 

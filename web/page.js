@@ -358,8 +358,12 @@
   function showBlink() {
     rows.forEach((line, row) => line.classList.toggle("blink-off", blinkHidden && blinkingRows.has(row)));
   }
+  // A player who asks for less motion sees the logo at rest and the blinking cells marked
+  // steadily instead.
+  const lessMotion = matchMedia("(prefers-reduced-motion: reduce)");
   function updateBlink() {
-    if (blinkingRows.size > 0 && blinkTimer === null) {
+    screen.classList.toggle("still", lessMotion.matches);
+    if (blinkingRows.size > 0 && blinkTimer === null && !lessMotion.matches) {
       blinkHidden = false;
       blinkTimer = setInterval(() => {
         if (stopped) {
@@ -369,7 +373,7 @@
         blinkHidden = !blinkHidden;
         showBlink();
       }, BLINK_HALF_PERIOD);
-    } else if (blinkingRows.size === 0 && blinkTimer !== null) {
+    } else if ((blinkingRows.size === 0 || lessMotion.matches) && blinkTimer !== null) {
       clearInterval(blinkTimer);
       blinkTimer = null;
       blinkHidden = false;
@@ -413,6 +417,7 @@
       scheduleAnnouncement();
     },
     arguments() { return addressOptions; },
+    lessMotion() { return lessMotion.matches; },
     async sourceReady() {
       const found = await sourceFound;
       if (found < 0) showErrors(sourceError);

@@ -22,6 +22,7 @@ struct Game {
   // takes them out of it.
   std::vector<bool> keptUntilRight;
   bool skipOpening = false;  // straight to the colour prompt: no logo, no title card
+  bool stillLogo = false;    // the logo drawn at rest, without its bounce
 
   bool playsOwnSet() const { return sourceNames.empty(); }
 };

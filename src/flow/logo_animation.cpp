@@ -57,4 +57,17 @@ void logoAnimation(TextConsole& console) {
   }
 }
 
+void logoAtRest(TextConsole& console) {
+  const TimePoint start = console.now();
+  // One write, so that no screen shows part of it.
+  std::string line;
+  for (const LogoWord& word : LOGO_WORDS) {
+    line.resize(static_cast<std::size_t>(word.column - LOGO_WORDS.front().column), ' ');
+    line += word.text;
+  }
+  console.moveCursor(LOGO_REST_ROW, LOGO_WORDS.front().column);
+  console.writeLine(line);
+  console.waitUntil(start + logoDraws() * LOGO_DRAW_TIME);
+}
+
 }  // namespace zq

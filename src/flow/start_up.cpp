@@ -21,7 +21,11 @@ QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game) {
   // Drawn also without the opening: the colour prompt keeps its colour, and a seed its game.
   pickScreenColour(console, state, ColourForm::plain);
   if (!game.skipOpening) {
-    logoAnimation(console);
+    if (game.stillLogo) {
+      logoAtRest(console);
+    } else {
+      logoAnimation(console);
+    }
     titleCard(console);
   }
   state.score = 0;

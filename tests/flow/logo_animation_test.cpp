@@ -101,5 +101,25 @@ TEST(LogoAnimation, DrawsInTheCurrentColour) {
   EXPECT_EQ(screen.console.foregroundNumber(), 13);
 }
 
+TEST(LogoAnimation, AtRestTheWordsStandOnRow23AtOnceForTheBouncesTime) {
+  ScriptedConsole screen;
+  screen.terminal.type("yx");
+  std::vector<ScreenGrid> frames;
+  screen.terminal.watch([&](const ScreenGrid& grid, TimePoint) { frames.push_back(grid); });
+  const TimePoint start = screen.terminal.now();
+  logoAtRest(screen.console);
+  EXPECT_EQ(screen.terminal.now() - start, 7842 * std::chrono::microseconds(500));
+  ASSERT_FALSE(frames.empty());
+  for (const ScreenGrid& frame : frames) {
+    for (int r = 1; r <= SCREEN_ROWS; ++r) {
+      EXPECT_EQ(rowText(frame, r), r == 23 ? std::string(27, ' ') + "Tamrel Quonsel Software" : "")
+          << "row " << r;
+    }
+  }
+  EXPECT_EQ(screen.console.cursorRow(), 24);
+  EXPECT_EQ(screen.console.cursorColumn(), 1);
+  EXPECT_EQ(screen.terminal.keysLeft(), 2U);
+}
+
 }  // namespace
 }  // namespace zq

@@ -513,3 +513,35 @@ test("a seed or count the terminal would refuse is reported in its words in the 
     await page.context().close();
   }
 });
+
+test("a player who asks for less motion sees the logo only at rest and the right answer marked without blinking", async () => {
+  const page = await openQuiz("/?questions=files/two_questions.txt",
+                              { contextOptions: { reducedMotion: "reduce" }, initScripts: [recordScreens] });
+  await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
+  const screens = await page.evaluate(() => window.zqScreens);
+  const withWords = screens.filter((rows) => rows.some((row) => /Tamrel|Quonsel|Software/.test(row)));
+  assert.ok(withWords.length > 0);
+  for (const rows of withWords) {
+    assert.deepEqual(rows.filter((row) => row !== ""), [" ".repeat(27) + "Tamrel Quonsel Software"]);
+  }
+  await page.keyboard.press("y");
+  await page.keyboard.press(" ");
+  await waitForText(page, "Any key brings the first question", 23);
+  await page.keyboard.press("n");
+  await waitForQuestion(page);
+  const right = await rightOptionOnScreen(page);
+  await page.keyboard.press(right === 1 ? "2" : "1");
+  await page.keyboard.press("Enter");
+  await waitForText(page, "Wrong.", 17);
+  const before = await rowShot(page, 10 + right);
+  await page.waitForTimeout(500);
+  assert.deepEqual(await rowShot(page, 10 + right), before, "the right answer holds still");
+  const marks = await page.evaluate((row) => {
+    const line = document.querySelectorAll("#screen > div")[row - 1];
+    return [line.classList.contains("blink-off"),
+            [...new Set([...line.querySelectorAll(".k")].map((run) => getComputedStyle(run).textDecorationLine))]];
+  }, 10 + right);
+  assert.deepEqual(marks, [false, ["underline"]], "its text marked, never hidden");
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
