@@ -14,15 +14,18 @@ set(ZQ_CORE_SOURCES
   src/console/text_console.cpp
   src/state/screen_colour.cpp
   src/flow/command_line.cpp
+  src/flow/full_screen_presentation.cpp
   src/flow/logo_animation.cpp
   src/flow/missed_file.cpp
   src/flow/opening_screens.cpp
+  src/flow/plain_presentation.cpp
   src/flow/program.cpp
   src/flow/question_cycle.cpp
   src/flow/question_sources.cpp
   src/flow/start_up.cpp
   src/score/score_screen.cpp
   src/turn/answer_selector.cpp
+  src/turn/full_screen_turn.cpp
   src/turn/question_pick.cpp
   src/turn/question_screen.cpp
   src/turn/question_turn.cpp

@@ -1,18 +1,64 @@
 // SPDX-License-Identifier: MIT
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "bank/built_in_set.h"
 #include "bank/file_report.h"
 #include "console/curses_terminal.h"
+#include "console/line_terminal.h"
 #include "console/text_console.h"
+#include "flow/plain_presentation.h"
 #include "flow/program.h"
 #include "flow/start_up.h"
 #include "state/quiz_state.h"
 
 namespace {
 
+zq::LineStyle lineStyleHere() {
+  zq::LineStyle style;
+  winsize size{};
+  if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 &&
+      size.ws_col > 0) {
+    style.width = size.ws_col;
+  }
+  style.unicode = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  style.echoes = isatty(STDIN_FILENO) == 0;
+  return style;
+}
+
+std::optional<zq::QuestionSet> playInLines(const zq::Game& game) {
+  zq::LineTerminal terminal;
+  zq::TextConsole console(terminal);
+  zq::QuizState state;
+  zq::PlainPresentation shown(console, stdin, stdout, lineStyleHere());
+  zq::QuestionSet left = zq::runQuiz(console, state, game, shown);
+  if (std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "zephrolanic-quiz: write error on standard output\n");
+    return std::nullopt;
+  }
+  return left;
+}
+
+bool onADumbTerminal() {
+  const char* name = std::getenv("TERM");
+  return isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0 && name != nullptr &&
+         std::string_view(name) == "dumb";
+}
+
 std::optional<zq::QuestionSet> playOnTheTerminal(const zq::Game& game) {
+  if (game.inLines) {
+    return playInLines(game);
+  }
+  if (onADumbTerminal()) {
+    std::fprintf(stderr, "zephrolanic-quiz: TERM is dumb, so the game is played in lines\n");
+    return playInLines(game);
+  }
   if (const std::string problem = zq::terminalProblem(); !problem.empty()) {
     std::fprintf(stderr, "zephrolanic-quiz: %s\n", zq::printableName(problem).c_str());
     return std::nullopt;

@@ -19,6 +19,7 @@
 #include <cwchar>
 
 #include "console/crash_guard.h"
+#include "console/line_terminal.h"
 #include "console/terminal_signals.h"
 #include "console/terminfo_codes.h"
 
@@ -93,7 +94,7 @@ bool coloursRefused() {
 
 std::string terminalProblem() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    return "the quiz needs a terminal on standard input and output";
+    return "the quiz needs a terminal on standard input and output, or --plain to play in lines";
   }
   const char* name = std::getenv("TERM");
   if (name == nullptr || *name == '\0') {
@@ -211,12 +212,7 @@ void CursesTerminal::sleepUntil(TimePoint time) {
 }
 
 int CursesTerminal::hundredthsSinceMidnight() {
-  timespec realTime{};
-  clock_gettime(CLOCK_REALTIME, &realTime);
-  tm local{};
-  localtime_r(&realTime.tv_sec, &local);
-  const int seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
-  return seconds * 100 + static_cast<int>(realTime.tv_nsec / 10'000'000);
+  return localHundredthsSinceMidnight();
 }
 
 // The one wait of the back end: until a key is queued (when asked for one) or the game's

@@ -16,14 +16,15 @@ namespace zq {
 
 namespace {
 
-enum LongOnly : int { CHECK = 1000, EXPORT, SKIP_OPENING };
+enum LongOnly : int { CHECK = 1000, EXPORT, SKIP_OPENING, PLAIN };
 
-constexpr std::array<option, 10> OPTIONS = {{
+constexpr std::array<option, 11> OPTIONS = {{
     {"questions", required_argument, nullptr, 'q'},
     {"count", required_argument, nullptr, 'n'},
     {"seed", required_argument, nullptr, 's'},
     {"missed", required_argument, nullptr, 'm'},
     {"skip-opening", no_argument, nullptr, SKIP_OPENING},
+    {"plain", no_argument, nullptr, PLAIN},
     {"check", no_argument, nullptr, CHECK},
     {"export", no_argument, nullptr, EXPORT},
     {"help", no_argument, nullptr, 'h'},
@@ -143,6 +144,9 @@ std::optional<std::string_view> uselessOption(const CommandLine& line) {
   if (line.skipOpening) {
     return "--skip-opening";
   }
+  if (line.plain) {
+    return "--plain";
+  }
   return std::nullopt;
 }
 
@@ -192,6 +196,9 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
       case SKIP_OPENING:
         line.skipOpening = true;
         break;
+      case PLAIN:
+        line.plain = true;
+        break;
       case 'h':
         line.action = CommandLine::Action::help;
         break;
@@ -234,6 +241,8 @@ std::string usageText() {
          "                        keeps those of FILE not yet answered right\n"
          "      --skip-opening    start at the colour prompt, without the logo and the\n"
          "                        title card\n"
+         "      --plain           play in plain lines, answered with numbers: for screen\n"
+         "                        readers, braille displays, dumb terminals and pipes\n"
          "      --check           check the question files given and say what is wrong\n"
          "      --export          print the questions that would be played, as a question\n"
          "                        file\n"

@@ -21,6 +21,7 @@ struct CommandLine {
   std::optional<std::uint32_t> seed;       // the generator's state; else the clock seeds it
   std::optional<std::string> missedFile;   // where the questions answered wrongly go
   bool skipOpening = false;                // no logo and no title card
+  bool plain = false;                      // the game as appended lines
   std::vector<std::string> checkFiles;     // those given with --questions first
 };
 

@@ -23,6 +23,7 @@ struct Game {
   std::vector<bool> keptUntilRight;
   bool skipOpening = false;  // straight to the colour prompt: no logo, no title card
   bool stillLogo = false;    // the logo drawn at rest, without its bounce
+  bool inLines = false;      // appended lines instead of the full screen
 
   bool playsOwnSet() const { return sourceNames.empty(); }
 };

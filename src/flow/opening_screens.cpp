@@ -127,8 +127,7 @@ std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
     }
     lines.push_back({row, nameOnScreen(sourceNames[i])});
   }
-  lines.push_back(
-      {23, "Any key brings the first question; X here or at any question shows the score."});
+  lines.push_back({23, std::string(PLAYER_SET_KEY_HINT)});
   return lines;
 }
 

@@ -26,6 +26,10 @@ struct InfoLine {
 // The description and references, row by row; row 8 stays blank.
 extern const std::array<InfoLine, 22> INFO_SCREEN_LINES;
 
+// The page's last line for a player's set: how the game begins on the full screen.
+inline constexpr std::string_view PLAYER_SET_KEY_HINT =
+    "Any key brings the first question; X here or at any question shows the score.";
+
 // The same page for a player's set: what the quiz does with it and the program's licence, then
 // the set's title, how many of its questions are asked and the files it came from, and how the
 // game begins.

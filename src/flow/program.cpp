@@ -49,6 +49,7 @@ int play(const CommandLine& line, Game game, std::span<const SourcePart> parts,
   }
   game.seed = line.seed;
   game.skipOpening = line.skipOpening;
+  game.inLines = line.plain;
   std::optional<MissedFile> missedFile;
   if (line.missedFile) {
     auto prepared = prepareMissedFile(*line.missedFile, parts, game.set);

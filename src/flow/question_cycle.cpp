@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "bank/load_question_bank.h"
-#include "score/score_screen.h"
+#include "flow/full_screen_presentation.h"
 #include "turn/question_turn.h"
 
 namespace zq {
@@ -18,22 +18,29 @@ GateResult nextQuestionGate(TextConsole& console, QuizState& state) {
   return GateResult::goOn;
 }
 
-QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, const QuestionSet& set,
-                             int questionLimit, const std::vector<bool>& keptUntilRight) {
+QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, Presentation& shown,
+                             const QuestionSet& set, int questionLimit,
+                             const std::vector<bool>& keptUntilRight) {
   std::optional<QuestionBank> bank;
-  while (nextQuestionGate(console, state) == GateResult::goOn) {
+  while (shown.gate(state) == GateResult::goOn) {
     if (state.bankPhase == 1) {
       loadQuestionBank(bank, state, set, questionLimit);
     }
-    if (questionTurn(console, state, *bank) == TurnResult::finish) {
+    if (questionTurn(console, state, *bank, shown.turn()) == TurnResult::finish) {
       break;
     }
   }
-  scoreScreen(console, state);
+  shown.showScore(state);
   if (!bank) {
     bank.emplace(set, questionLimit);  // nothing asked, so everything kept is still kept
   }
   return bank->missedQuestions(keptUntilRight);
+}
+
+QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, const QuestionSet& set,
+                             int questionLimit, const std::vector<bool>& keptUntilRight) {
+  FullScreenPresentation shown(console);
+  return runQuestionCycle(console, state, shown, set, questionLimit, keptUntilRight);
 }
 
 }  // namespace zq

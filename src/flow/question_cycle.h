@@ -5,18 +5,22 @@
 
 #include "bank/question_file.h"
 #include "console/text_console.h"
+#include "flow/presentation.h"
 #include "state/quiz_state.h"
 
 namespace zq {
-
-enum class GateResult { quit, goOn };
 
 // The wait between screens: X or x quits, any other key clears the screen and goes on.
 GateResult nextQuestionGate(TextConsole& console, QuizState& state);
 
 // Runs the set's questions until the player quits or the round's are all answered, then the
-// score screen. Returns the questions answered wrongly, and those of `keptUntilRight` (by index
-// in the set) not answered right.
+// score. Returns the questions answered wrongly, and those of `keptUntilRight` (by index in the
+// set) not answered right.
+QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, Presentation& shown,
+                             const QuestionSet& set, int questionLimit,
+                             const std::vector<bool>& keptUntilRight = {});
+
+// The same on the full screen.
 QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, const QuestionSet& set,
                              int questionLimit, const std::vector<bool>& keptUntilRight = {});
 

@@ -3,16 +3,15 @@
 
 #include <algorithm>
 
-#include "flow/logo_animation.h"
+#include "flow/full_screen_presentation.h"
 #include "flow/opening_screens.h"
 #include "flow/question_cycle.h"
 #include "state/screen_colour.h"
 
 namespace zq {
 
-QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game) {
-  console.clearScreen();
-  console.selectTextMode();
+QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game, Presentation& shown) {
+  shown.prepare();
   if (game.seed) {
     console.setRandomState(*game.seed);
   } else {
@@ -20,25 +19,21 @@ QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game) {
   }
   // Drawn also without the opening: the colour prompt keeps its colour, and a seed its game.
   pickScreenColour(console, state, ColourForm::plain);
-  if (!game.skipOpening) {
-    if (game.stillLogo) {
-      logoAtRest(console);
-    } else {
-      logoAnimation(console);
-    }
-    titleCard(console);
-  }
   state.score = 0;
   state.askedCount = 0;
   state.bankPhase = 1;
-  colourPrompt(console, state);
   if (game.playsOwnSet()) {
-    infoScreen(console, state, INFO_SCREEN_LINES);
+    shown.showOpening(state, INFO_SCREEN_LINES);
   } else {
     const int asked = std::min(game.questionLimit, static_cast<int>(game.set.questions.size()));
-    infoScreen(console, state, playerSetInfoLines(game.set, asked, game.sourceNames));
+    shown.showOpening(state, playerSetInfoLines(game.set, asked, game.sourceNames));
   }
-  return runQuestionCycle(console, state, game.set, game.questionLimit, game.keptUntilRight);
+  return runQuestionCycle(console, state, shown, game.set, game.questionLimit, game.keptUntilRight);
+}
+
+QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game) {
+  FullScreenPresentation shown(console, {game.skipOpening, game.stillLogo});
+  return runQuiz(console, state, game, shown);
 }
 
 }  // namespace zq

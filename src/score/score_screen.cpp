@@ -61,6 +61,11 @@ Rating ratingFor(int askedCount, int percentage) {
   return {30, "Zoomy?! Is that you?!"};
 }
 
+std::optional<int> answeredPercentage(const QuizState& state) {
+  return state.askedCount == 0 ? std::nullopt
+                               : std::optional(scorePercentage(state.score, state.askedCount));
+}
+
 void scoreScreen(TextConsole& console, QuizState& state) {
   console.clearScreen();
   console.moveCursor(9, 35);
@@ -69,9 +74,7 @@ void scoreScreen(TextConsole& console, QuizState& state) {
   console.moveCursor(LINE_ROW, 36);
   console.writeLine("---");
   writeCount(console, COUNT_ROW, state.askedCount);
-  const std::optional<int> percentage =
-      state.askedCount == 0 ? std::nullopt
-                            : std::optional(scorePercentage(state.score, state.askedCount));
+  const std::optional<int> percentage = answeredPercentage(state);
   writePercentage(console, percentage);
   const Rating rating = ratingFor(state.askedCount, percentage.value_or(0));
   console.moveCursor(RATING_ROW, rating.column);

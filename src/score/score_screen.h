@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "console/text_console.h"
@@ -17,6 +18,9 @@ struct Rating {
 };
 
 Rating ratingFor(int askedCount, int percentage);
+
+// The percentage of right answers, or nothing before the first answer.
+std::optional<int> answeredPercentage(const QuizState& state);
 
 // The last screen: the score over the number answered, the percentage and a rating, in the
 // colours it finds; then one key.

@@ -59,32 +59,10 @@ int movedByCharacter(char key, int selection, int optionCount) {
   return digit > 0 && digit <= optionCount ? digit : selection;
 }
 
-SelectorResult reveal(TextConsole& console, QuizState& state, const QuestionRecord& record,
-                      int optionColumn, int selection) {
-  const int colour = state.screenColour;
-  console.setColour(colour + BLINKING, 0);
-  drawOption(console, record, optionColumn, record.correctOption);
-  console.setColour(colour);
-  ++state.askedCount;
-  console.moveCursor(VERDICT_ROW, 1);
-  console.markAttention(VERDICT_ROW, 1);
-  const bool right = record.correctOption == selection;
-  if (right) {
-    console.writeLine("Right.");
-    console.playTone(RIGHT_HERTZ, VERDICT_TICKS);
-    ++state.score;
-  } else {
-    console.writeLine("Wrong.");
-    console.playTone(WRONG_HERTZ, VERDICT_TICKS);
-  }
-  console.moveCursor(EXPLANATION_ROW, 1);
-  return right ? SelectorResult::right : SelectorResult::wrong;
-}
-
 }  // namespace
 
-SelectorResult answerSelector(TextConsole& console, QuizState& state, const QuestionRecord& record,
-                              int optionColumn) {
+std::optional<int> selectedOption(TextConsole& console, QuizState& state,
+                                  const QuestionRecord& record, int optionColumn) {
   const int colour = state.screenColour;
   int selection = 1;
   for (;;) {
@@ -93,7 +71,7 @@ SelectorResult answerSelector(TextConsole& console, QuizState& state, const Ques
     markOption(console, record, optionColumn, selection);
     state.lastKey = nextKeyText(console);
     if (state.lastKey == "\r") {
-      break;
+      return selection;
     }
     console.setColour(colour, 0);
     drawOption(console, record, optionColumn, selection);
@@ -102,11 +80,47 @@ SelectorResult answerSelector(TextConsole& console, QuizState& state, const Ques
       continue;
     }
     if (state.lastKey == "X" || state.lastKey == "x") {
-      return SelectorResult::quit;
+      return std::nullopt;
     }
     selection = movedByCharacter(state.lastKey.front(), selection, record.optionCount);
   }
-  return reveal(console, state, record, optionColumn, selection);
+}
+
+bool countAnswer(QuizState& state, const QuestionRecord& record, int chosen) {
+  ++state.askedCount;
+  const bool right = record.correctOption == chosen;
+  if (right) {
+    ++state.score;
+  }
+  return right;
+}
+
+void playVerdictTone(TextConsole& console, bool right) {
+  console.playTone(right ? RIGHT_HERTZ : WRONG_HERTZ, VERDICT_TICKS);
+}
+
+void revealAnswer(TextConsole& console, QuizState& state, const QuestionRecord& record,
+                  int optionColumn, bool right) {
+  const int colour = state.screenColour;
+  console.setColour(colour + BLINKING, 0);
+  drawOption(console, record, optionColumn, record.correctOption);
+  console.setColour(colour);
+  console.moveCursor(VERDICT_ROW, 1);
+  console.markAttention(VERDICT_ROW, 1);
+  console.writeLine(right ? "Right." : "Wrong.");
+  playVerdictTone(console, right);
+  console.moveCursor(EXPLANATION_ROW, 1);
+}
+
+SelectorResult answerSelector(TextConsole& console, QuizState& state, const QuestionRecord& record,
+                              int optionColumn) {
+  const std::optional<int> chosen = selectedOption(console, state, record, optionColumn);
+  if (!chosen) {
+    return SelectorResult::quit;
+  }
+  const bool right = countAnswer(state, record, *chosen);
+  revealAnswer(console, state, record, optionColumn, right);
+  return right ? SelectorResult::right : SelectorResult::wrong;
 }
 
 }  // namespace zq

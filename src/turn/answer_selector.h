@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+
 #include "bank/question_record.h"
 #include "console/text_console.h"
 #include "state/quiz_state.h"
@@ -14,5 +16,20 @@ enum class SelectorResult { right, wrong, quit };
 // without counting.
 SelectorResult answerSelector(TextConsole& console, QuizState& state, const QuestionRecord& record,
                               int optionColumn);
+
+// The bar's part of the selector: the option confirmed with Enter, or nothing on X or x.
+std::optional<int> selectedOption(TextConsole& console, QuizState& state,
+                                  const QuestionRecord& record, int optionColumn);
+
+// Counts the answer: whether the option chosen is the right one.
+bool countAnswer(QuizState& state, const QuestionRecord& record, int chosen);
+
+// The correct option blinking, the verdict and its tone; the cursor left where the explanation
+// goes.
+void revealAnswer(TextConsole& console, QuizState& state, const QuestionRecord& record,
+                  int optionColumn, bool right);
+
+// The verdict's high or low tone.
+void playVerdictTone(TextConsole& console, bool right);
 
 }  // namespace zq

@@ -2,30 +2,38 @@
 #include "turn/question_turn.h"
 
 #include "turn/answer_selector.h"
+#include "turn/full_screen_turn.h"
 #include "turn/question_pick.h"
-#include "turn/question_screen.h"
 
 namespace zq {
 
-TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& bank) {
+TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& bank,
+                        TurnPresentation& shown) {
   const std::optional<int> currentQuestion = pickQuestion(console, state, bank);
   if (!currentQuestion) {
     return TurnResult::finish;
   }
   bank.markAsked(*currentQuestion);
   const QuestionRecord record = bank.record(*currentQuestion);
-  const OptionBox box = drawQuestionScreen(console, state, record);
-  const SelectorResult answer = answerSelector(console, state, record, box.optionColumn);
-  if (answer == SelectorResult::quit) {
+  shown.showQuestion(state, record, bank.roundLength());
+  const std::optional<int> chosen = shown.chosenOption(state, record);
+  if (!chosen) {
     return TurnResult::finish;
   }
-  if (answer == SelectorResult::wrong) {
-    bank.markMissed(*currentQuestion);
-  } else {
+  const bool right = countAnswer(state, record, *chosen);
+  shown.showVerdict(state, record, right);
+  if (right) {
     bank.markRight(*currentQuestion);
+  } else {
+    bank.markMissed(*currentQuestion);
   }
-  console.writeLine(view(record.explanation));
+  shown.showExplanation(record);
   return TurnResult::goOn;
+}
+
+TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& bank) {
+  FullScreenTurn shown(console);
+  return questionTurn(console, state, bank, shown);
 }
 
 }  // namespace zq

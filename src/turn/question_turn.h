@@ -4,14 +4,20 @@
 #include "bank/question_bank.h"
 #include "console/text_console.h"
 #include "state/quiz_state.h"
+#include "turn/turn_presentation.h"
 
 namespace zq {
 
 enum class TurnResult { finish, goOn };
 
-// One question: the pick, the question screen, the player's choice and verdict, the
+// One question: the pick, the question shown, the player's choice, its verdict and the
 // explanation. Finishes when the round's questions have all been answered or the player quits.
-// A question answered wrongly is marked missed in the bank.
+// A question answered wrongly is marked missed in the bank. The console gives the random
+// numbers; the presentation shows the question and asks for the answer.
+TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& bank,
+                        TurnPresentation& shown);
+
+// The same on the full screen.
 TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& bank);
 
 }  // namespace zq

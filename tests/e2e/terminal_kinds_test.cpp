@@ -123,9 +123,10 @@ TEST(TerminalKinds, WithoutAnAlternateScreenTheScoreStaysWhereItWasSeen) {
 }
 
 TEST(TerminalKinds, ATerminalThatCannotMoveItsCursorIsRefused) {
-  PtySession quiz(QUIZ_BINARY, {"TERM=dumb", "LANG=C.UTF-8"});
+  PtySession quiz(QUIZ_BINARY, {"TERM=glasstty", "LANG=C.UTF-8"});
   EXPECT_EQ(quiz.waitForExit(), 1);
-  EXPECT_EQ(quiz.rowText(1), "zephrolanic-quiz: the terminal type 'dumb' cannot move its cursor");
+  EXPECT_EQ(quiz.rowText(1),
+            "zephrolanic-quiz: the terminal type 'glasstty' cannot move its cursor");
   EXPECT_EQ(quiz.rowText(2), "");
   EXPECT_EQ(quiz.bytesRead(), quiz.rowText(1).size() + 2);  // the line and its CR LF only
 }

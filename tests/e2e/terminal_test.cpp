@@ -256,7 +256,9 @@ TEST(RealTerminal, WithoutATerminalSaysSoAndExitsWithOne) {
   }
   const int status = pclose(output);
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(said, "zephrolanic-quiz: the quiz needs a terminal on standard input and output\n");
+  EXPECT_EQ(said,
+            "zephrolanic-quiz: the quiz needs a terminal on standard input and output, or --plain "
+            "to play in lines\n");
 }
 
 TEST(RealTerminal, AnUnknownOrMissingTerminalTypeSaysSoAndExitsWithOne) {

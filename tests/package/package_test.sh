@@ -52,7 +52,7 @@ said=$("$quiz" --version)
 [[ $said == "zephrolanic-quiz $version"$'\n'"Tones: ALSA, loaded at run time" ]] ||
   fail "unexpected --version: $said"
 said=$("$quiz" </dev/null 2>&1 || true)
-[[ $said == "zephrolanic-quiz: the quiz needs a terminal on standard input and output" ]] ||
+[[ $said == "zephrolanic-quiz: the quiz needs a terminal on standard input and output, or --plain to play in lines" ]] ||
   fail "unexpected without a terminal: $said"
 
 # In a pseudo-terminal the installed program draws its logo.

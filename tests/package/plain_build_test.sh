@@ -39,7 +39,7 @@ installed=$(cd "$prefix" && find . ! -type d | sort)
 
 quiz=$prefix/bin/zephrolanic-quiz
 said=$("$quiz" </dev/null 2>&1 || true)
-[[ $said == "zephrolanic-quiz: the quiz needs a terminal on standard input and output" ]] ||
+[[ $said == "zephrolanic-quiz: the quiz needs a terminal on standard input and output, or --plain to play in lines" ]] ||
   fail "unexpected without a terminal: $said"
 needed=$(readelf -d "$quiz" | grep NEEDED)
 grep -q 'libstdc++' <<<"$needed" || fail "the C++ runtime is linked in: $needed"

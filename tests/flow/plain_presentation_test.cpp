@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "flow/plain_presentation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/start_up.h"
+#include "support/own_set.h"
+#include "support/scripted_terminal.h"
+
+namespace zq {
+namespace {
+
+using testing::rowText;
+using testing::ScriptedConsole;
+
+constexpr int QUESTION_ROW = 6;
+constexpr int HELP_ROW = 23;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File fileHolding(const std::string& text) {
+  File file(std::tmpfile());
+  std::fwrite(text.data(), 1, text.size(), file.get());
+  std::rewind(file.get());
+  return file;
+}
+
+std::string textOf(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int byte = std::fgetc(file); byte != EOF; byte = std::fgetc(file)) {
+    text.push_back(static_cast<char>(byte));
+  }
+  return text;
+}
+
+Game seededGame(std::uint32_t seed, int questions) {
+  Game game = testing::ownGame();
+  game.seed = seed;
+  game.questionLimit = questions;
+  return game;
+}
+
+// The first row of every question's text as the full screen shows it, answered with Enter.
+std::vector<std::string> fullScreenQuestions(const Game& game, std::string_view colourAnswer) {
+  ScriptedConsole screen;
+  std::vector<std::string> questions;
+  screen.terminal.watch([&](const ScreenGrid& grid, TimePoint /*time*/) {
+    const std::string row = rowText(grid, QUESTION_ROW);
+    if (rowText(grid, HELP_ROW).find("to Select") != std::string::npos && !row.empty() &&
+        (questions.empty() || questions.back() != row)) {
+      questions.push_back(row);
+    }
+  });
+  screen.terminal.type(std::string(colourAnswer) + " ");
+  for (int question = 0; question < game.questionLimit; ++question) {
+    screen.terminal.type("a\r");
+  }
+  screen.terminal.type("a ");
+  QuizState state;
+  runQuiz(screen.console, state, game);
+  return questions;
+}
+
+// The line after every "Question N of M" of the plain game, each answered with 1.
+std::vector<std::string> plainQuestions(const Game& game) {
+  ScriptedConsole screen;
+  std::string answers;
+  for (int question = 0; question < game.questionLimit; ++question) {
+    answers += "1\n";
+  }
+  const File input = fileHolding(answers);
+  const File output(std::tmpfile());
+  PlainPresentation shown(screen.console, input.get(), output.get(), LineStyle{});
+  QuizState state;
+  runQuiz(screen.console, state, game, shown);
+  std::vector<std::string> questions;
+  const std::string text = textOf(output.get());
+  for (auto at = text.find("\nQuestion "); at != std::string::npos;
+       at = text.find("\nQuestion ", at + 1)) {
+    const auto start = text.find('\n', at + 1) + 1;
+    questions.push_back(text.substr(start, text.find('\n', start) - start));
+  }
+  return questions;
+}
+
+TEST(PlainPresentation, TheSameSeedAsksTheSameQuestionsInTheSameOrderAsTheFullScreen) {
+  for (const std::uint32_t seed : {0U, 7U, 16777215U}) {
+    const Game game = seededGame(seed, 12);
+    const std::vector<std::string> plain = plainQuestions(game);
+    EXPECT_EQ(plain.size(), 12U) << seed;
+    EXPECT_EQ(plain, fullScreenQuestions(game, "y")) << seed;
+    EXPECT_EQ(plain, fullScreenQuestions(game, "n")) << seed;
+  }
+}
+
+TEST(PlainPresentation, WrapsAtWordsWithinTheWidthAndNeverInsideOne) {
+  struct Case {
+    std::string_view text;
+    std::size_t width;
+    std::string_view lead;
+    std::size_t indent;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"one two three", 80, "", 0, {"one two three"}},
+      {"one two three", 7, "", 0, {"one two", "three"}},
+      {"one   two    ", 80, "", 0, {"one two"}},
+      {"a unbreakableword b", 5, "", 0, {"a", "unbreakableword", "b"}},
+      {"1. alpha beta", 10, "  ", 5, {"  1. alpha", "     beta"}},
+      {"   ", 80, "", 0, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wrappedLines(c.text, c.width, c.lead, c.indent), c.lines) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace zq
