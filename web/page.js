@@ -296,24 +296,87 @@
     setTimeout(() => screen.classList.remove("flash"), 100);
   }
 
-  // The screen's text for a screen reader, once a burst of draws is over.
-  let announce = null, announced = "";
+  // What a screen reader hears, as a line mode would write it: a question and its numbered
+  // options once, then the option under the bar as it moves; at the reveal only the verdict and
+  // the explanation; the score as a sentence; other screens as their text, once a burst of
+  // draws is over.
+  let announce = null, announced = "", spokenQuestion = "", spokenBar = 0;
   // Box-drawing, block and shade glyphs are pictures, which a screen reader would read out
-  // one by one: they are left out, and the spaces they leave closed up. The Enter key's picture
-  // is named, and a row that blinks (the right answer, once revealed) says so.
+  // one by one: they are left out, and the spaces they leave closed up, as are the title card's
+  // ASCII box and its edges. The Enter key's picture is named.
   const PICTURE = /[\u2500-\u259f]+/g;
-  function readable(line, row) {
+  function readable(line) {
     const words = line.replaceAll("\u25c4\u2500\u2518", "Enter").replace(PICTURE, " ")
       .replace(/ {2,}/g, " ").trim();
-    return words !== "" && blinkingRows.has(row) ? words + " (blinking)" : words;
+    return /^-{3,}$/.test(words) ? "" : words.replace(/^\| ?| ?\|$/g, "").trim();
+  }
+  const LOGO = "Tamrel Quonsel Software";
+  const logoAtRest = () => text.every((line, row) => (row === 22 ? line.trim() === LOGO : line.trim() === ""));
+
+  // The options between the question box's sides, rows 11 to 15.
+  function options() {
+    const found = [];
+    for (let row = 10; row < 15; ++row) {
+      const line = text[row];
+      const left = line.indexOf("\u2502"), right = line.lastIndexOf("\u2502");
+      if (left < 0 || right <= left) break;
+      const option = line.slice(left + 1, right).trim();
+      if (option === "") break;
+      found.push(option.replace(/^\d+\. /, ""));
+    }
+    return found;
+  }
+  function questionSpeech() {
+    const question = text.slice(0, 9).map(readable).filter((line) => line !== "").join("\n");
+    const choices = options();
+    const verdict = text[16].trim();
+    if (verdict !== "") {
+      spokenQuestion = "";
+      // Row 23's keys were said with the question.
+      const explanation = text.slice(17, 22).map(readable).filter((line) => line !== "");
+      const right = choices.findIndex((_, at) => blinkingRows.has(10 + at)) + 1;
+      const said = verdict.startsWith("Wrong") && right > 0
+        ? "Wrong. The right answer is " + right + ": " + choices[right - 1] + "."
+        : verdict;
+      return [said, ...explanation].join("\n");
+    }
+    const bar = choices.findIndex((_, at) => highlightedRows.has(10 + at)) + 1;
+    const key = question + "\n" + choices.join("\n");
+    if (key !== spokenQuestion) {
+      spokenQuestion = key;
+      spokenBar = bar;
+      const keys = text.slice(17).map(readable).filter((line) => line !== "");
+      return [question, ...choices.map((choice, at) => at + 1 + ". " + choice), ...keys].join("\n");
+    }
+    if (bar === spokenBar || bar === 0) return announced;
+    spokenBar = bar;
+    return bar + " of " + choices.length + ": " + choices[bar - 1];
+  }
+  function scoreSpeech() {
+    const [right, line, asked] = [text[10], text[11], text[12]].map((row) => row.trim());
+    const rest = text.slice(13).map(readable).filter((row) => row !== "");
+    return ["Your score: " + right + " of " + asked + ", " + line.replace(/^-+\s*/, "").replace(/\s+%/, "%") + ".",
+            ...rest].join(" ");
+  }
+  function speech() {
+    if (text[9].includes("\u250c")) return questionSpeech();
+    spokenQuestion = "";
+    if (text[8].trim() === "Your Score") return scoreSpeech();
+    return text.map(readable).filter((line) => line !== "").join("\n");
+  }
+  function speak() {
+    if (stopped) return;
+    const words = speech();
+    if (words !== announced) live.textContent = announced = words;
   }
   function scheduleAnnouncement() {
     clearTimeout(announce);
-    announce = setTimeout(() => {
-      if (stopped) return;
-      const all = text.map(readable).filter((line) => line !== "").join("\n");
-      if (all !== announced) live.textContent = announced = all;
-    }, 400);
+    // The logo rests for less than a burst's pause: its words are said as soon as they stand.
+    if (logoAtRest()) {
+      speak();
+      return;
+    }
+    announce = setTimeout(speak, 400);
   }
 
   // Set as text, never as markup: a question's bytes cannot become HTML.
@@ -328,13 +391,14 @@
     const line = rows[row];
     const runs = [];
     let chars = "";
-    let runText = "", runKey = -1, blinks = false;
+    let runText = "", runKey = -1, blinks = false, behind = false;
     for (let column = 0; column < COLUMNS; ++column) {
       const cell = cells[row * COLUMNS + column];
       const point = cell & 0x1fffff;
       const character = point === 0 ? " " : String.fromCodePoint(point);
       const style = cell >>> 21;
       blinks ||= (style & 128) !== 0;
+      behind ||= ((style >> 4) & 7) !== 0 && character !== " ";
       chars += character;
       if (style !== runKey && runText !== "") {
         runs.push(span(runKey, runText));
@@ -347,6 +411,7 @@
     line.replaceChildren(...runs);
     text[row] = chars;
     if (blinks) blinkingRows.add(row); else blinkingRows.delete(row);
+    if (behind) highlightedRows.add(row); else highlightedRows.delete(row);
   }
 
   // Blinking cells show and hide about twice a second, as on the PC, starting shown. Only the
@@ -354,6 +419,7 @@
   // for a key costs nothing.
   const BLINK_HALF_PERIOD = 267;
   const blinkingRows = new Set();
+  const highlightedRows = new Set();  // rows with a colour behind some of their text: the bar
   let blinkTimer = null, blinkHidden = false;
   function showBlink() {
     rows.forEach((line, row) => line.classList.toggle("blink-off", blinkHidden && blinkingRows.has(row)));

@@ -253,7 +253,7 @@ test("a question answered right and one wrong: the tones, the blink, the score a
   const score = (await screenRows(page)).map((row) => row.trim());
   assert.equal(score[10], "1");
   assert.equal(score[12], "2");
-  await page.waitForFunction(() => document.getElementById("live").textContent.includes("Your Score"));
+  await page.waitForFunction(() => document.getElementById("live").textContent.startsWith("Your score: 1 of 2, 50%."));
   // A key ends the game, as at a terminal; the score stays, and the next key plays again.
   await page.keyboard.press("a");
   await page.waitForFunction(() => document.getElementById("note").textContent.includes("play again"));
@@ -264,20 +264,65 @@ test("a question answered right and one wrong: the tones, the blink, the score a
   await page.context().close();
 });
 
-test("the live region reads out the question and its options, then the verdict", async () => {
-  const page = await openQuiz("/?questions=files/two_questions.txt");
+test("the live region speaks as a line mode writes: the question once, the bar's option, the verdict, the score", async () => {
+  const page = await openQuiz("/?questions=files/two_questions.txt&count=2");
   await throughOpening(page);
   const live = () => page.evaluate(() => document.getElementById("live").textContent);
-  await page.waitForFunction(() => document.getElementById("live").textContent.includes("to confirm choice"));
+  const says = (pattern) => page.waitForFunction((source) => new RegExp(source).test(document.getElementById("live").textContent),
+                                                 pattern.source, { polling: 20 });
+  await says(/to confirm choice/);
   const question = await live();
-  assert.match(question, /^(Which gas makes up most of the air at sea level\?\n1\. Oxygen\n2\. Nitrogen\n3\. Carbon dioxide|How many main wings has a biplane\?\n1\. One\n2\. Three\n3\. Two)\n/);
+  assert.match(question, /^(Which gas makes up most of the air at sea level\?\n1\. Oxygen\n2\. Nitrogen\n3\. Carbon dioxide|How many main wings has a biplane\?\n1\. One\n2\. Three\n3\. Two)\n\(\[.*\[Enter\] to confirm choice, \[X\] to exit\)$/);
   assert.doesNotMatch(question, /[\u2500-\u259f]/, "no box-drawing glyphs read out");
-  assert.match(question, /\[Enter\] to confirm choice/);
+  const options = question.split("\n").slice(1, 4).map((line) => line.slice(3));
+  const right = await rightOptionOnScreen(page);
+  const wrong = right === 3 ? 2 : 3;
+  // The bar's moves, by arrow and by digit, each said alone.
+  for (const [key, option] of [["ArrowDown", 2], [String(wrong), wrong], ["ArrowUp", wrong - 1]]) {
+    await page.keyboard.press(key);
+    await says(new RegExp("^" + option + " of 3: "));
+    assert.equal(await live(), option + " of 3: " + options[option - 1], key);
+  }
+  await page.keyboard.press(String(wrong));
+  await says(new RegExp("^" + wrong + " of 3"));
   await page.keyboard.press("Enter");
-  await page.waitForFunction(() => /Right\.|Wrong\./.test(document.getElementById("live").textContent));
-  assert.match(await live(), /\n(2\. Nitrogen|3\. Two) \(blinking\)\n/, "the right answer said to blink");
+  await says(/^Wrong\./);
+  const verdict = (await live()).split("\n");
+  assert.equal(verdict[0], "Wrong. The right answer is " + right + ": " + options[right - 1] + ".");
+  assert.equal(verdict.length, 2);
+  assert.match(verdict[1], /^(Nitrogen is about 78 percent|A biplane has two main wings)/);
+
+  await page.keyboard.press(" ");
+  await waitForQuestion(page);
+  await page.keyboard.press(String(await rightOptionOnScreen(page)));
+  await page.keyboard.press("Enter");
+  await says(/^Right\.\n/);
+  await page.keyboard.press(" ");
+  await says(/^Your score/);
+  const rating = (await screenRows(page)).slice(13).map((row) => row.trim()).filter((row) => row !== "").join(" ");
+  assert.equal(await live(), "Your score: 1 of 2, 50%. " + rating);
+  assert.notEqual(rating, "");
   assert.equal(await page.getAttribute("#live", "aria-live"), "polite");
   await page.context().close();
+});
+
+test("the title card is said without its box, the logo's words once at rest, a file's errors as an alert", async () => {
+  const page = await openQuiz("/", { initScripts: [() => {
+    window.zqSaid = [];
+    addEventListener("DOMContentLoaded", () => {
+      const live = document.getElementById("live");
+      new MutationObserver(() => window.zqSaid.push(live.textContent)).observe(live, { childList: true, subtree: true, characterData: true });
+    });
+  }] });
+  await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
+  await page.waitForFunction(() => window.zqSaid.some((said) => said.includes("colour monitor")));
+  const said = await page.evaluate(() => window.zqSaid);
+  assert.deepEqual(said.slice(0, 2), ["Tamrel Quonsel Software", "The Zephrolanic Quiz MK 2\nA quiz on flight\nFree to copy/share"]);
+  await page.context().close();
+  const broken = await openQuiz("/?questions=files/no_right_option.txt");
+  await shownErrors(broken);
+  assert.equal(await broken.getAttribute("#errors", "role"), "alert");
+  await broken.context().close();
 });
 
 test("a player's file with a mistake shows where it is, and no game starts", async () => {
