@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Runs the release binary in a pseudo-terminal and prints one table of figures, each beside a
 // reference measured in the same run. Usage: bench_driver QUIZ ECHO_REFERENCE TIMER_REFERENCE
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -258,6 +261,47 @@ void measureReader(const std::string& quizPath, std::vector<Row>& rows) {
   std::filesystem::remove_all(folder);
 }
 
+struct PipedGame {
+  double wallMilliseconds;
+  long peakKib;
+  std::uintmax_t outputBytes;
+};
+
+// A plain game of every question answered 1, through files in place of a pipe's two ends.
+PipedGame playPlainGame(const std::string& quizPath) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zq-bench-plain";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path answers = folder / "answers";
+  const std::filesystem::path transcript = folder / "transcript";
+  {
+    std::ofstream out(answers, std::ios::binary);
+    for (int question = 0; question < 121; ++question) {
+      out << "1\n";
+    }
+  }
+  const Clock::time_point start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(open(answers.c_str(), O_RDONLY | O_CLOEXEC), STDIN_FILENO);
+    dup2(open(transcript.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), STDOUT_FILENO);
+    std::string path = quizPath;
+    std::array<char*, 5> argv = {path.data(), const_cast<char*>("--plain"), const_cast<char*>("-s"),
+                                 const_cast<char*>("1"), nullptr};
+    std::array<char*, 3> environment = {const_cast<char*>("LANG=C.UTF-8"),
+                                        const_cast<char*>("ALSA_CONFIG_PATH=/nonexistent"),
+                                        nullptr};
+    execve(argv[0], argv.data(), environment.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage used{};
+  wait4(child, &status, 0, &used);
+  const double wall = duration<double, std::milli>(Clock::now() - start).count();
+  const PipedGame game{wall, used.ru_maxrss, std::filesystem::file_size(transcript)};
+  std::filesystem::remove_all(folder);
+  return game;
+}
+
 void print(const std::vector<Row>& rows) {
   std::printf("| figure | measured | reference | ratio | target |\n|---|---|---|---|---|\n");
   for (const Row& row : rows) {
@@ -403,6 +447,21 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
        "within 2x"});
   rows.push_back({"CPU of a whole 121-question game played by a script", format("%.0f ms", gameCpu),
                   "none", "-", "report"});
+  progress("a plain game through a pipe");
+  const PipedGame plain = playPlainGame(quizPath);
+  // With no key between questions, each verdict's tone holds the next one back.
+  constexpr double TONES_OF_A_GAME = 121 * 1000 / 18.2;
+  rows.push_back({"a plain 121-question game through a pipe, exec to exit",
+                  format("%.1f ms", plain.wallMilliseconds),
+                  format("%.0f ms (121 verdict tones of 1/18.2 s)", TONES_OF_A_GAME),
+                  ratio(plain.wallMilliseconds, TONES_OF_A_GAME), "report"});
+  rows.push_back({"peak memory (RSS) of the plain game", kilobytes(plain.peakKib),
+                  kilobytes(used.ru_maxrss) + " (the full-screen game)",
+                  ratio(static_cast<double>(plain.peakKib), static_cast<double>(used.ru_maxrss)),
+                  "within 1x"});
+  rows.push_back({"output bytes per question of the plain game",
+                  format("%.0f", static_cast<double>(plain.outputBytes) / 121), "none", "-",
+                  "report"});
   measureReader(quizPath, rows);
   print(rows);
   return 0;
