@@ -85,9 +85,9 @@ bool answerTheNextQuestion(PtySession& quiz) {
   return quiz.waitFor([&] { return verdictShown(quiz); });
 }
 
-TEST_F(SoundDevice, ADeviceThatFailsAfterOpeningGivesTheBellForItsFirstToneAndEveryOneAfter) {
-  writeSamplesTo("/dev/full");  // opens, but every write fails, and so does recovery
-  PtySession quiz(QUIZ_BINARY, environment());
+// One bell for each verdict's tone, as each verdict comes, and no more by the end.
+void expectABellForEachOfTwoVerdicts(const std::vector<std::string>& environment) {
+  PtySession quiz(QUIZ_BINARY, environment);
   ASSERT_TRUE(answerTheFirstQuestion(quiz));
   EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 1; })) << quiz.bells();
   ASSERT_TRUE(answerTheNextQuestion(quiz));
@@ -96,16 +96,15 @@ TEST_F(SoundDevice, ADeviceThatFailsAfterOpeningGivesTheBellForItsFirstToneAndEv
   EXPECT_EQ(quiz.bells(), 2);
 }
 
+TEST_F(SoundDevice, ADeviceThatFailsAfterOpeningGivesTheBellForItsFirstToneAndEveryOneAfter) {
+  writeSamplesTo("/dev/full");  // opens, but every write fails, and so does recovery
+  expectABellForEachOfTwoVerdicts(environment());
+}
+
 TEST_F(SoundDevice, ADeviceThatSticksMidToneGivesTheBellForThatToneAndWhileStuck) {
   FifoReader reader(fifo.path());
   reader.fill(4096);  // the first tone's samples stop short of their end
-  PtySession quiz(QUIZ_BINARY, environment());
-  ASSERT_TRUE(answerTheFirstQuestion(quiz));
-  EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 1; })) << quiz.bells();
-  ASSERT_TRUE(answerTheNextQuestion(quiz));
-  EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 2; })) << quiz.bells();
-  EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
-  EXPECT_EQ(quiz.bells(), 2);
+  expectABellForEachOfTwoVerdicts(environment());
 }
 
 TEST_F(SoundDevice, AWorkingDeviceGetsTheToneInsteadOfTheBell) {
