@@ -101,9 +101,12 @@ TEST_F(SoundDevice, ADeviceThatFailsAfterOpeningGivesTheBellForItsFirstToneAndEv
   expectABellForEachOfTwoVerdicts(environment());
 }
 
-TEST_F(SoundDevice, ADeviceThatSticksMidToneGivesTheBellForThatToneAndWhileStuck) {
+TEST_F(SoundDevice, ADeviceThatSticksInATonesWritesGivesTheBellForThatToneAndWhileStuck) {
   FifoReader reader(fifo.path());
-  reader.fill(4096);  // the first tone's samples stop short of their end
+  // Full, so the first tone's write sticks before it has written anything. One that had written
+  // part would return short when the leak checker stops every thread at the end, and ALSA's file
+  // device aborts the process on a short write.
+  reader.fill(0);
   expectABellForEachOfTwoVerdicts(environment());
 }
 
