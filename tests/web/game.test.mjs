@@ -4,6 +4,7 @@
 // screen's text for a screen reader.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { ROOT, startSession, screenRows, waitForText } from "./page_harness.mjs";
 
@@ -523,10 +524,23 @@ async function firstQuestions(address, answered) {
   return { page, questions };
 }
 
+// The first questions of the terminal's game for `seed`, as its line mode writes them.
+function terminalQuestions(seed, count) {
+  const transcript = execFileSync(path.join(ROOT, "build/release/zephrolanic-quiz"),
+                                  ["--plain", "-s", String(seed), "-n", String(count)],
+                                  { input: "1\n".repeat(count), encoding: "utf8" });
+  return transcript.split(/^Question \d+ of \d+\n/m).slice(1)
+    .map((part) => part.slice(0, part.search(/^  1\. /m)));
+}
+
+const words = (text) => text.split(/\s+/).filter((word) => word !== "").join(" ");
+
 test("?seed= and ?count= are the terminal's -s and -n: a seed replays its game, a count ends it", async () => {
   const seven = await firstQuestions("/?seed=7", 3);
   const again = await firstQuestions("/?count=2&seed=7", 2);
   const other = await firstQuestions("/?seed=16777215", 3);
+  assert.deepEqual(seven.questions.map(words), terminalQuestions(7, 3).map(words));
+  assert.deepEqual(other.questions.map(words), terminalQuestions(16777215, 3).map(words));
   assert.deepEqual(again.questions, seven.questions.slice(0, 2));
   assert.notDeepEqual(other.questions, seven.questions);
   // The count's two questions asked, the score comes with the next key.
