@@ -20,7 +20,8 @@ inline constexpr auto TITLE_CARD_HOLD = std::chrono::seconds(2);
 
 struct InfoLine {
   int row;
-  std::string text;  // code page 437
+  std::string text;     // code page 437
+  bool goesOn = false;  // the paragraph of the row above goes on in this one
 };
 
 // The description and references, row by row; row 8 stays blank.

@@ -133,17 +133,26 @@ void PlainPresentation::showOpening(QuizState& state, std::span<const InfoLine> 
   // the full screen.
   pickScreenColour(console_, state, ColourForm::plain);
   put("The Zephrolanic Quiz MK 2\n");
+  // The screen's rows become paragraphs again, to be wrapped at the line's own width.
+  std::string paragraph;
   int lastRow = 0;
   for (const InfoLine& line : lines) {
     if (line.text == PLAYER_SET_KEY_HINT) {
       continue;
     }
-    if (lastRow != 0 && line.row > lastRow + 1) {
-      put("\n");
+    if (line.goesOn) {
+      paragraph += ' ';
+    } else {
+      putWrapped(paragraph);
+      if (lastRow != 0 && line.row > lastRow + 1) {
+        put("\n");
+      }
+      paragraph.clear();
     }
-    putWrapped(line.text);
+    paragraph += line.text;
     lastRow = line.row;
   }
+  putWrapped(paragraph);
 }
 
 void PlainPresentation::showQuestion(QuizState& state, const QuestionRecord& record,

@@ -123,5 +123,51 @@ TEST(PlainPresentation, WrapsAtWordsWithinTheWidthAndNeverInsideOne) {
   }
 }
 
+// What the plain game writes before its first question, at `width`.
+std::string openingAt(int width) {
+  ScriptedConsole screen;
+  const File input = fileHolding("x\n");
+  const File output(std::tmpfile());
+  PlainPresentation shown(screen.console, input.get(), output.get(), LineStyle{.width = width});
+  QuizState state;
+  runQuiz(screen.console, state, seededGame(7, 1), shown);
+  const std::string text = textOf(output.get());
+  return text.substr(0, text.find("\nQuestion 1 "));
+}
+
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    lines.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+TEST(PlainPresentation, TheInformationFlowsAsParagraphsAtAnyWidthAndKeepsItsReferencesApart) {
+  const std::vector<std::string> wide = linesOf(openingAt(80));
+  ASSERT_GT(wide.size(), 10U);
+  EXPECT_EQ(wide[1].substr(0, 33), "The Zephrolanic Quiz MK 2 present");
+  EXPECT_NE(std::find(wide.begin(), wide.end(),
+                      "Langewiesche, W. (1944) Stick and Rudder, New York: McGraw-Hill"),
+            wide.end());
+  const std::string narrowText = openingAt(50);
+  const std::vector<std::string> narrow = linesOf(narrowText);
+  // The first paragraph fills each line with as many words as it can take.
+  std::size_t line = 1;
+  for (; !narrow[line + 1].empty(); ++line) {
+    const std::string& next = narrow[line + 1];
+    EXPECT_LE(narrow[line].size(), 50U) << narrow[line];
+    EXPECT_GT(narrow[line].size() + 1 + next.find(' '), 50U) << narrow[line] << " | " << next;
+  }
+  EXPECT_EQ(narrow[line].substr(narrow[line].size() - 10), "a program.");
+  // Each reference begins a line of its own.
+  for (const std::string_view reference :
+       {"\n'Flight', London, Vol. 1", "\nLangewiesche, W. (1944)", "\nWolfe, T. (1979)"}) {
+    EXPECT_NE(narrowText.find(reference), std::string::npos) << reference;
+  }
+}
+
 }  // namespace
 }  // namespace zq
