@@ -24,40 +24,11 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "bank/question_set.h"
 
 namespace zq {
 
-// A question as a file gives it: texts in code page 437 bytes, one line each, single spaces.
-struct FileQuestion {
-  std::string question;
-  std::vector<std::string> options;  // 2 to 5
-  int correctOption = 0;             // 1-based
-  std::string explanation;
-  bool operator==(const FileQuestion&) const = default;
-};
-
-struct QuestionSet {
-  std::string title;  // code page 437 bytes; empty when the file names none
-  std::vector<FileQuestion> questions;
-  bool operator==(const QuestionSet&) const = default;
-};
-
-struct FileError {
-  int line;    // 1-based
-  int column;  // 1-based, in characters (not bytes), after a byte-order mark that starts the line
-  std::string message;
-};
-
-struct FileReading {
-  QuestionSet set;                // meaningful only when ok()
-  std::string fileProblem;        // a whole-file problem ("is empty", ...), or empty
-  std::vector<FileError> errors;  // at most MAX_REPORTED_ERRORS, in file order
-  bool tooManyErrors = false;     // more were found than reported
-  bool ok() const { return fileProblem.empty() && errors.empty(); }
-};
-
-inline constexpr std::size_t MAX_REPORTED_ERRORS = 20;
 // Far more than a person plays, and few enough that reading a file takes little more memory
 // than the file itself, however small its questions.
 inline constexpr std::size_t MAX_QUESTIONS_IN_A_FILE = 100'000;
