@@ -7,6 +7,7 @@ set(ZQ_CORE_SOURCES
   src/bank/load_question_bank.cpp
   src/bank/question_bank.cpp
   src/bank/question_file.cpp
+  src/bank/question_limits.cpp
   src/bank/question_record.cpp
   src/console/cp437.cpp
   src/console/key_decoder.cpp

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bank/file_characters.h"
+#include "bank/question_limits.h"
 #include "bank/question_record.h"
 #include "bank/row_layout.h"
 #include "console/cp437.h"
@@ -20,7 +21,6 @@ namespace zq {
 
 namespace {
 
-constexpr std::size_t MAX_TITLE_LENGTH = ROW_WIDTH;
 constexpr char STAND_IN = '?';  // in place of a character in error, so that lengths still count
 // More characters than any text within its limit has: a longer text's characters need not be
 // kept, only counted.
@@ -117,7 +117,10 @@ bool startsLikeMarker(std::string_view line) {
   return std::string_view("#-*>").find(line.front()) != std::string_view::npos;
 }
 
-enum class TextKind { title, question, option, explanation, discarded };
+// A text read only for its errors, belonging to no question.
+constexpr std::optional<TextKind> DISCARDED = std::nullopt;
+
+constexpr TextLimit NO_LIMIT = {std::numeric_limits<std::size_t>::max(), false, "the text"};
 
 // Where a question's texts stand, and which lines may come next.
 enum class Place { beforeQuestions, inQuestion, afterSeparator };
@@ -140,29 +143,6 @@ struct ScreenCharacter {
   std::size_t length;  // of its UTF-8 form
 };
 
-// The limit of a kind of text: its characters, or its length once laid out on the rows.
-struct Limit {
-  std::size_t most;
-  bool laidOut;
-  std::string_view name;
-};
-
-constexpr Limit limitOf(TextKind kind) {
-  switch (kind) {
-    case TextKind::title:
-      return {MAX_TITLE_LENGTH, false, "the title"};
-    case TextKind::option:
-      return {MAX_OPTION_TEXT, false, "the option"};
-    case TextKind::question:
-      return {MAX_QUESTION_LENGTH, true, "the question"};
-    case TextKind::explanation:
-      return {MAX_EXPLANATION_LENGTH, true, "the explanation"};
-    case TextKind::discarded:
-      break;
-  }
-  return {std::numeric_limits<std::size_t>::max(), false, "the text"};
-}
-
 class QuestionFileReader {
  public:
   FileReading read(std::string_view text);
@@ -175,11 +155,11 @@ class QuestionFileReader {
   void readMistakenMarker(std::string_view line, std::size_t number);
   void startText(char marker, std::string_view text, Position start);
   void startQuestion(std::size_t number);
-  void startAnswerPart(TextKind kind, std::size_t number);
+  void startAnswerPart(std::optional<TextKind> kind, std::size_t number);
   void continueText(std::string_view line, std::size_t number);
   void separate(std::size_t number);
 
-  void openText(TextKind kind, Position marker);
+  void openText(std::optional<TextKind> kind, Position marker);
   void append(std::string_view part, Position start);
   void keep(std::string_view characters, Position where);
   void count(std::string_view characters, Position where);
@@ -210,10 +190,10 @@ class QuestionFileReader {
 
   // The text being read, reused from one text to the next.
   bool textOpen_ = false;
-  TextKind kind_ = TextKind::discarded;
+  std::optional<TextKind> kind_;
   Position marker_;
   bool rightOption_ = false;
-  Limit limit_{};
+  TextLimit limit_{};
   std::string bytes_;       // the first KEPT_MOST characters
   std::size_t length_ = 0;  // of the whole text, one space between words
   bool spaceDue_ = false;
@@ -311,14 +291,14 @@ void QuestionFileReader::readMistakenMarker(std::string_view line, std::size_t n
 
 void QuestionFileReader::readTitle(std::string_view line, std::size_t number) {
   finishText();
-  TextKind kind = TextKind::title;
+  std::optional<TextKind> kind = TextKind::title;
   if (place_ != Place::beforeQuestions) {
     record(errorAt({number, 1}, "the 'title:' line must come before the first question"));
-    kind = TextKind::discarded;
+    kind = DISCARDED;
   } else if (titleLine_ != 0) {
     record(errorAt({number, 1}, "the title was already given on line " +
                                     std::to_string(titleLine_) + "; keep one 'title:' line"));
-    kind = TextKind::discarded;
+    kind = DISCARDED;
   } else {
     titleLine_ = number;
   }
@@ -371,28 +351,28 @@ void QuestionFileReader::startQuestion(std::size_t number) {
   openText(TextKind::question, {number, 1});
 }
 
-void QuestionFileReader::startAnswerPart(TextKind kind, std::size_t number) {
+void QuestionFileReader::startAnswerPart(std::optional<TextKind> kind, std::size_t number) {
   const std::string_view part = kind == TextKind::option ? "an option" : "an explanation";
   if (place_ == Place::beforeQuestions) {
     record(errorAt({number, 1}, std::string(part) +
                                     " before the first question; start a question with '# ' "
                                     "above it"));
-    kind = TextKind::discarded;
+    kind = DISCARDED;
   } else if (place_ == Place::afterSeparator) {
     record(errorAt({number, 1}, std::string(part) +
                                     " after '---' belongs to no question; start a question with "
                                     "'# ' above it"));
-    kind = TextKind::discarded;
+    kind = DISCARDED;
   } else if (kind == TextKind::explanation && hasExplanation_) {
     record(errorAt({number, 1}, "question " + std::to_string(questionNumber_) +
                                     " already has an explanation; give each question one '> '"));
-    kind = TextKind::discarded;
+    kind = DISCARDED;
   } else if (hasExplanation_) {
     record(errorAt({number, 1}, "an option after the explanation of question " +
                                     std::to_string(questionNumber_) +
                                     "; give the options before its '> ', or indent a line that "
                                     "continues the explanation"));
-    kind = TextKind::discarded;
+    kind = DISCARDED;
   }
   openText(kind, {number, 1});
 }
@@ -423,10 +403,10 @@ void QuestionFileReader::separate(std::size_t number) {
   place_ = Place::afterSeparator;
 }
 
-void QuestionFileReader::openText(TextKind kind, Position marker) {
+void QuestionFileReader::openText(std::optional<TextKind> kind, Position marker) {
   textOpen_ = true;
   kind_ = kind;
-  limit_ = limitOf(kind);
+  limit_ = kind ? limitOf(*kind) : NO_LIMIT;
   marker_ = marker;
   rightOption_ = false;
   bytes_.clear();
@@ -492,10 +472,8 @@ void QuestionFileReader::endWord() {
   }
   const std::size_t start = layout_.place(wordLength_);
   if (limit_.laidOut && wordLength_ > ROW_WIDTH) {
-    recordInText(errorAt({wordStart_.line, wordStart_.column + ROW_WIDTH},
-                         "a word of " + std::to_string(wordLength_) +
-                             " characters is longer than a screen row of " +
-                             std::to_string(ROW_WIDTH) + "; break it with a space"));
+    recordInText(
+        errorAt({wordStart_.line, wordStart_.column + ROW_WIDTH}, wordTooLongMessage(wordLength_)));
   } else if (limit_.laidOut && !beyondLimit_ && start + wordLength_ > limit_.most) {
     beyondLimit_ = Position{wordStart_.line,
                             wordStart_.column + (limit_.most > start ? limit_.most - start : 0)};
@@ -531,7 +509,7 @@ void QuestionFileReader::finishText() {
   }
   textOpen_ = false;
   endWord();
-  if (kind_ != TextKind::discarded) {
+  if (kind_) {
     checkLimit();
   }
   keepFirstErrorsOfText();
@@ -549,8 +527,9 @@ std::string emptyTextMessage(TextKind kind) {
       return "the question has no text; write it after '# '";
     case TextKind::option:
       return "the option has no text; write it after '- ', or '* ' for the right one";
+    case TextKind::feedback:
+      return "the feedback has no text; write it after '>> '";
     case TextKind::explanation:
-    case TextKind::discarded:
       break;
   }
   return "the explanation has no text; write it after '> '";
@@ -559,21 +538,19 @@ std::string emptyTextMessage(TextKind kind) {
 // The layout of an overlong word says nothing more: its own error is enough.
 void QuestionFileReader::checkLimit() {
   if (length_ == 0) {
-    recordInText(errorAt(marker_, emptyTextMessage(kind_)));
+    recordInText(errorAt(marker_, emptyTextMessage(*kind_)));
   } else if (!limit_.laidOut && length_ > limit_.most) {
-    recordInText(errorAt(*beyondLimit_, std::string(limit_.name) + " is " +
-                                            std::to_string(length_) + " characters long; at most " +
-                                            std::to_string(limit_.most) + " fit"));
+    recordInText(errorAt(*beyondLimit_, overLimitMessage(*kind_, length_)));
   } else if (limit_.laidOut && !layout_.wordLongerThanRow && layout_.length > limit_.most) {
-    recordInText(errorAt(*beyondLimit_, std::string(limit_.name) + " is " +
-                                            std::to_string(layout_.length) +
-                                            " characters once laid out on the screen; at most " +
-                                            std::to_string(limit_.most) + " fit"));
+    recordInText(errorAt(*beyondLimit_, overLimitMessage(*kind_, layout_.length)));
   }
 }
 
 void QuestionFileReader::keepText() {
-  switch (kind_) {
+  if (!kind_) {
+    return;
+  }
+  switch (*kind_) {
     case TextKind::title:
       reading_.set.title = bytes_;
       break;
@@ -591,7 +568,7 @@ void QuestionFileReader::keepText() {
       question_.explanation = bytes_;
       hasExplanation_ = true;
       break;
-    case TextKind::discarded:
+    case TextKind::feedback:
       break;
   }
 }

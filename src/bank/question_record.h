@@ -13,6 +13,8 @@ inline constexpr int TEXT_FIELD_WIDTH = 240;  // three screen rows
 inline constexpr int MAX_OPTIONS = 5;
 inline constexpr int OPTION_LABEL_LENGTH = 4;  // " 1. "
 inline constexpr int MAX_OPTION_TEXT = 74;     // so that a labelled option fits a box in 80 columns
+// So that "Wrong. " and an option's feedback fit the verdict's row of 80 columns.
+inline constexpr std::size_t MAX_FEEDBACK_TEXT = 73;
 // The longest question text and explanation, once laid out on the rows: their three rows.
 inline constexpr std::size_t MAX_QUESTION_LENGTH = TEXT_FIELD_WIDTH;
 inline constexpr std::size_t MAX_EXPLANATION_LENGTH = TEXT_FIELD_WIDTH;
