@@ -529,6 +529,8 @@ std::string emptyTextMessage(TextKind kind) {
       return "the option has no text; write it after '- ', or '* ' for the right one";
     case TextKind::feedback:
       return "the feedback has no text; write it after '>> '";
+    case TextKind::category:
+      return "the category has no text";
     case TextKind::explanation:
       break;
   }
@@ -569,6 +571,7 @@ void QuestionFileReader::keepText() {
       hasExplanation_ = true;
       break;
     case TextKind::feedback:
+    case TextKind::category:
       break;
   }
 }

@@ -13,8 +13,11 @@
 namespace zq {
 
 inline constexpr std::size_t MAX_TITLE_LENGTH = ROW_WIDTH;
+// A row, to be named on one; and since each question keeps its own copy, a long one would cost
+// a file's questions many times its length.
+inline constexpr std::size_t MAX_CATEGORY_LENGTH = ROW_WIDTH;
 
-enum class TextKind { title, question, option, explanation, feedback };
+enum class TextKind { title, question, option, explanation, feedback, category };
 
 // A text fits in `most` characters, counted as they stand or once laid out on the rows.
 struct TextLimit {
@@ -34,9 +37,11 @@ constexpr TextLimit limitOf(TextKind kind) {
     case TextKind::explanation:
       return {MAX_EXPLANATION_LENGTH, true, "the explanation"};
     case TextKind::feedback:
+      return {MAX_FEEDBACK_TEXT, false, "the feedback"};
+    case TextKind::category:
       break;
   }
-  return {MAX_FEEDBACK_TEXT, false, "the feedback"};
+  return {MAX_CATEGORY_LENGTH, false, "the category"};
 }
 
 // A single-spaced text as its limit counts it.

@@ -8,7 +8,7 @@
 namespace zq {
 namespace {
 
-TEST(QuestionLimits, TextsLaidOutOnRowsCountTheRowsEndsTheOthersOnlyTheirCharacters) {
+TEST(QuestionLimits, TextsLaidOutOnRowsCountThePaddingOfTheirRowsTheOthersOnlyTheirCharacters) {
   // "bbb" does not fit after 78 characters and a space: it moves down, leaving two spaces.
   const std::string wrapping = std::string(78, 'a') + " bbb";
   struct Case {
@@ -17,7 +17,7 @@ TEST(QuestionLimits, TextsLaidOutOnRowsCountTheRowsEndsTheOthersOnlyTheirCharact
   };
   for (const auto& [kind, length] :
        {Case{TextKind::question, 83}, Case{TextKind::explanation, 83}, Case{TextKind::option, 82},
-        Case{TextKind::title, 82}, Case{TextKind::feedback, 82}}) {
+        Case{TextKind::title, 82}, Case{TextKind::feedback, 82}, Case{TextKind::category, 82}}) {
     const MeasuredText measured = measure(kind, wrapping);
     EXPECT_EQ(measured.length, length) << limitOf(kind).name;
     EXPECT_EQ(measured.longestWord, 78U) << limitOf(kind).name;
