@@ -191,7 +191,8 @@ std::string codePointName(char32_t character) {
 // Characters that show nothing by themselves, or change how the text around them shows: quoted
 // in a message they would only confuse it.
 bool showsInAMessage(char32_t c) {
-  constexpr std::array<std::pair<char32_t, char32_t>, 9> UNSHOWN = {{
+  constexpr std::array<std::pair<char32_t, char32_t>, 10> UNSHOWN = {{
+      {0x00AD, 0x00AD},    // a soft hyphen
       {0x0300, 0x036F},    // combining accents
       {0x200B, 0x200F},    // zero-width characters and direction marks
       {0x2028, 0x202E},    // line and paragraph separators, direction overrides
@@ -220,19 +221,39 @@ static_assert(PLAIN_LATIN_LETTERS.size() == 0x180 - 0xC0);
 
 struct Replacement {
   char32_t character;
-  std::string_view text;  // UTF-8
+  std::string_view text;  // UTF-8; empty where the character is best left out
 };
 
 // What to type instead of the characters a word processor puts in, and of the code page's
-// symbols that the screen takes for control codes.
-constexpr std::array<Replacement, 31> REPLACEMENTS = {{
+// symbols that the screen takes for control codes. Sorted, for a binary search.
+constexpr std::array<Replacement, 62> REPLACEMENTS = {{
+    {U'\u00A6', "|"},
     {U'\u00A9', "(c)"},
+    {U'\u00AD', ""},  // a soft hyphen shows only where a line breaks, which the screen never does
     {U'\u00AE', "(R)"},
+    {U'\u00B4', "'"},
+    {U'\u00BE', "3/4"},
     {U'\u00D7', "x"},
     {U'\u0132', "IJ"},
     {U'\u0133', "ij"},
     {U'\u0152', "OE"},
     {U'\u0153', "oe"},
+    {U'\u02BC', "'"},
+    {U'\u02C6', "^"},
+    {U'\u02DC', "~"},
+    {U'\u03BC', "\xC2\xB5"},  // the micro sign of code 230 is the same letter
+    {U'\u2000', " "},
+    {U'\u2001', " "},
+    {U'\u2002', " "},
+    {U'\u2003', " "},
+    {U'\u2004', " "},
+    {U'\u2005', " "},
+    {U'\u2006', " "},
+    {U'\u2007', " "},
+    {U'\u2008', " "},
+    {U'\u2009', " "},
+    {U'\u200A', " "},
+    {U'\u200B', ""},
     {U'\u2010', "-"},
     {U'\u2011', "-"},
     {U'\u2012', "-"},
@@ -249,30 +270,59 @@ constexpr std::array<Replacement, 31> REPLACEMENTS = {{
     {U'\u201F', "\""},
     {U'\u2022', "\xE2\x88\x99"},  // the bullet is code 7, the bell; 249 shows a dot like it
     {U'\u2026', "..."},
+    {U'\u2028', " "},
+    {U'\u2029', " "},
+    {U'\u202F', " "},
     {U'\u2032', "'"},
     {U'\u2033', "\""},
     {U'\u2039', "<"},
     {U'\u203A', ">"},
+    {U'\u2044', "/"},
+    {U'\u205F', " "},
+    {U'\u2060', ""},
     {U'\u20AC', "EUR"},
     {U'\u2122', "TM"},
+    {U'\u2126', "\xCE\xA9"},  // the ohm sign is the Greek capital omega of code 234
+    {U'\u212A', "K"},
+    {U'\u212B', "\xC3\x85"},  // the angstrom sign is the A with a ring of code 143
+    {U'\u2211', "\xCE\xA3"},  // a sum's sign is the Greek capital sigma of code 228
     {U'\u2212', "-"},
     {U'\u266A', "\xE2\x99\xAB"},  // the note is code 13, a line end; 14 shows two notes
+    {U'\u3000', " "},
 }};
+static_assert(std::is_sorted(REPLACEMENTS.begin(), REPLACEMENTS.end(),
+                             [](const Replacement& a, const Replacement& b) {
+                               return a.character < b.character;
+                             }));
 
-std::string_view replacementFor(char32_t c) {
+}  // namespace
+
+std::optional<std::string_view> replacementFor(char32_t c) {
   if (c >= FIRST_PLAIN_LATIN && c - FIRST_PLAIN_LATIN < PLAIN_LATIN_LETTERS.size()) {
     const std::string_view letter = PLAIN_LATIN_LETTERS.substr(c - FIRST_PLAIN_LATIN, 1);
     if (letter != ".") {
       return letter;
     }
   }
-  const auto* found =
-      std::find_if(REPLACEMENTS.begin(), REPLACEMENTS.end(),
-                   [c](const Replacement& replacement) { return replacement.character == c; });
-  return found == REPLACEMENTS.end() ? std::string_view() : found->text;
+  const auto* found = std::lower_bound(REPLACEMENTS.begin(), REPLACEMENTS.end(), c,
+                                       [](const Replacement& replacement, char32_t wanted) {
+                                         return replacement.character < wanted;
+                                       });
+  if (found == REPLACEMENTS.end() || found->character != c) {
+    return std::nullopt;
+  }
+  return found->text;
 }
 
+namespace {
+
 std::string replacementAdvice(std::string_view replacement) {
+  if (replacement.empty()) {
+    return "remove it";
+  }
+  if (replacement == " ") {
+    return "use a space instead";
+  }
   if (replacement == "...") {
     return "use three full stops instead";
   }
@@ -282,6 +332,8 @@ std::string replacementAdvice(std::string_view replacement) {
   return "use " + std::string(replacement) + " instead";
 }
 
+}  // namespace
+
 std::string characterName(char32_t character, std::string_view utf8Bytes) {
   std::string name = "character " + codePointName(character);
   if (showsInAMessage(character)) {
@@ -289,8 +341,6 @@ std::string characterName(char32_t character, std::string_view utf8Bytes) {
   }
   return name;
 }
-
-}  // namespace
 
 std::string controlMessage(char32_t character, std::size_t column) {
   const std::string where = " at column " + std::to_string(column);
@@ -308,19 +358,18 @@ std::string noGlyphMessage(char32_t character, std::string_view utf8Bytes) {
   if (character == U'\uFEFF') {
     return "a byte-order mark (U+FEFF) inside a line, as joined files can leave; remove it";
   }
-  const std::string_view replacement = replacementFor(character);
+  const std::optional<std::string_view> replacement = replacementFor(character);
   return characterName(character, utf8Bytes) + " has no glyph on the quiz's screen; " +
-         (replacement.empty() ? std::string("use plain letters, digits and punctuation or an "
-                                            "accented letter of code page 437")
-                              : replacementAdvice(replacement));
+         (replacement ? replacementAdvice(*replacement)
+                      : std::string("use plain letters, digits and punctuation or an accented "
+                                    "letter of code page 437"));
 }
 
 std::string controlCodeMessage(char32_t character, std::string_view utf8Bytes, std::uint8_t code) {
-  const std::string_view replacement = replacementFor(character);
+  const std::optional<std::string_view> replacement = replacementFor(character);
   return characterName(character, utf8Bytes) + " is code " + std::to_string(code) +
          " of code page 437, which the quiz's screen acts on instead of showing it; " +
-         (replacement.empty() ? std::string("use another character")
-                              : replacementAdvice(replacement));
+         (replacement ? replacementAdvice(*replacement) : std::string("use another character"));
 }
 
 }  // namespace zq

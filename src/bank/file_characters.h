@@ -43,6 +43,15 @@ std::optional<NotUtf8> firstNotUtf8(std::string_view text);
 // Below U+0020, and the C1 controls from U+007F to U+009F.
 bool isControlCharacter(char32_t character);
 
+// The obvious stand-in, in UTF-8, for a character the screen cannot show as itself: ' for a
+// typographic apostrophe, oe for the ligature, A for an A with an accent that code page 437
+// lacks, a space for a thin space, nothing at all for a soft hyphen. None where there is none.
+std::optional<std::string_view> replacementFor(char32_t character);
+
+// A character as a message names it: its code point, and the character itself in quotes where
+// it shows by itself.
+std::string characterName(char32_t character, std::string_view utf8Bytes);
+
 // What is wrong with one character of a text, and what to type instead.
 std::string controlMessage(char32_t character, std::size_t column);
 std::string noGlyphMessage(char32_t character, std::string_view utf8Bytes);
