@@ -25,6 +25,9 @@ QuestionRecord QuestionBank::record(int number) const {
   }
   record.correctOption = static_cast<std::int16_t>(question.correctOption);
   record.explanation = fieldText(layOutForRows(question.explanation).view());
+  for (std::size_t j = 1; j <= std::min(question.feedback.size(), question.options.size()); ++j) {
+    record.feedback[j] = FeedbackText::of(question.feedback[j - 1]);
+  }
   return record;
 }
 

@@ -19,4 +19,11 @@ OptionText OptionText::labelled(int number, std::string_view text) {
   return option;
 }
 
+FeedbackText FeedbackText::of(std::string_view text) {
+  FeedbackText feedback;
+  feedback.length_ = std::min(text.size(), feedback.characters_.size());
+  std::copy_n(text.begin(), feedback.length_, feedback.characters_.begin());
+  return feedback;
+}
+
 }  // namespace zq

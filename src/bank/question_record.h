@@ -41,12 +41,28 @@ class OptionText {
   std::size_t length_ = 0;
 };
 
+// What the verdict row adds when an option is chosen, held in place like the option.
+class FeedbackText {
+ public:
+  constexpr FeedbackText() = default;
+  // The text, cut to MAX_FEEDBACK_TEXT.
+  static FeedbackText of(std::string_view text);
+
+  constexpr std::string_view view() const { return {characters_.data(), length_}; }
+  constexpr bool empty() const { return length_ == 0; }
+
+ private:
+  std::array<char, MAX_FEEDBACK_TEXT> characters_{};
+  std::size_t length_ = 0;
+};
+
 struct QuestionRecord {
   FieldText questionText{};
   std::int16_t optionCount = 0;
   std::array<OptionText, MAX_OPTIONS + 1> options{};  // slots 1 to optionCount; slot 0 unused
   std::int16_t correctOption = 0;
   FieldText explanation{};
+  std::array<FeedbackText, MAX_OPTIONS + 1> feedback{};  // by option, like `options`
 };
 
 }  // namespace zq

@@ -189,17 +189,19 @@ std::optional<int> PlainPresentation::chosenOption(QuizState& state, const Quest
   }
 }
 
-void PlainPresentation::showVerdict(QuizState& /*state*/, const QuestionRecord& record,
+// The chosen option's feedback follows in the same lines, as it follows on the verdict's row.
+void PlainPresentation::showVerdict(QuizState& /*state*/, const QuestionRecord& record, int chosen,
                                     bool right) {
-  if (right) {
-    put("Right.\n");
-  } else {
+  std::string verdict = "Right.";
+  if (!right) {
     const std::string_view option = optionWithoutLabel(record, record.correctOption);
     const bool ended =
         !option.empty() && std::string_view(".!?").find(option.back()) != std::string_view::npos;
-    putWrapped("Wrong. The right answer is " + std::to_string(record.correctOption) + ": " +
-               std::string(option) + (ended ? "" : "."));
+    verdict = "Wrong. The right answer is " + std::to_string(record.correctOption) + ": " +
+              std::string(option) + (ended ? "" : ".");
   }
+  const std::string_view feedback = record.feedback[static_cast<std::size_t>(chosen)].view();
+  putWrapped(feedback.empty() ? verdict : verdict + " " + std::string(feedback));
   playVerdictTone(console_, right);
 }
 

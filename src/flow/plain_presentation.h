@@ -37,7 +37,7 @@ class PlainPresentation final : public Presentation, public TurnPresentation {
 
   void showQuestion(QuizState& state, const QuestionRecord& record, int roundLength) override;
   std::optional<int> chosenOption(QuizState& state, const QuestionRecord& record) override;
-  void showVerdict(QuizState& state, const QuestionRecord& record, bool right) override;
+  void showVerdict(QuizState& state, const QuestionRecord& record, int chosen, bool right) override;
   void showExplanation(const QuestionRecord& record) override;
 
  private:

@@ -99,15 +99,25 @@ void playVerdictTone(TextConsole& console, bool right) {
   console.playTone(right ? RIGHT_HERTZ : WRONG_HERTZ, VERDICT_TICKS);
 }
 
+std::string verdictText(const QuestionRecord& record, int chosen, bool right) {
+  std::string verdict = right ? "Right." : "Wrong.";
+  const std::string_view feedback = record.feedback[static_cast<std::size_t>(chosen)].view();
+  if (!feedback.empty()) {
+    verdict += ' ';
+    verdict += feedback;
+  }
+  return verdict;
+}
+
 void revealAnswer(TextConsole& console, QuizState& state, const QuestionRecord& record,
-                  int optionColumn, bool right) {
+                  int optionColumn, int chosen, bool right) {
   const int colour = state.screenColour;
   console.setColour(colour + BLINKING, 0);
   drawOption(console, record, optionColumn, record.correctOption);
   console.setColour(colour);
   console.moveCursor(VERDICT_ROW, 1);
   console.markAttention(VERDICT_ROW, 1);
-  console.writeLine(right ? "Right." : "Wrong.");
+  console.writeLine(verdictText(record, chosen, right));
   playVerdictTone(console, right);
   console.moveCursor(EXPLANATION_ROW, 1);
 }
@@ -119,7 +129,7 @@ SelectorResult answerSelector(TextConsole& console, QuizState& state, const Ques
     return SelectorResult::quit;
   }
   const bool right = countAnswer(state, record, *chosen);
-  revealAnswer(console, state, record, optionColumn, right);
+  revealAnswer(console, state, record, optionColumn, *chosen, right);
   return right ? SelectorResult::right : SelectorResult::wrong;
 }
 

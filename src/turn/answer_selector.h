@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "bank/question_record.h"
 #include "console/text_console.h"
@@ -24,10 +25,13 @@ std::optional<int> selectedOption(TextConsole& console, QuizState& state,
 // Counts the answer: whether the option chosen is the right one.
 bool countAnswer(QuizState& state, const QuestionRecord& record, int chosen);
 
+// The verdict row's text: "Right." or "Wrong.", then the chosen option's feedback if it has any.
+std::string verdictText(const QuestionRecord& record, int chosen, bool right);
+
 // The correct option blinking, the verdict and its tone; the cursor left where the explanation
 // goes.
 void revealAnswer(TextConsole& console, QuizState& state, const QuestionRecord& record,
-                  int optionColumn, bool right);
+                  int optionColumn, int chosen, bool right);
 
 // The verdict's high or low tone.
 void playVerdictTone(TextConsole& console, bool right);

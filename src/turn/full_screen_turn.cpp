@@ -15,12 +15,17 @@ std::optional<int> FullScreenTurn::chosenOption(QuizState& state, const Question
   return selectedOption(console_, state, record, optionColumn_);
 }
 
-void FullScreenTurn::showVerdict(QuizState& state, const QuestionRecord& record, bool right) {
-  revealAnswer(console_, state, record, optionColumn_, right);
+void FullScreenTurn::showVerdict(QuizState& state, const QuestionRecord& record, int chosen,
+                                 bool right) {
+  revealAnswer(console_, state, record, optionColumn_, chosen, right);
 }
 
+// Without an explanation its rows stay as they are.
 void FullScreenTurn::showExplanation(const QuestionRecord& record) {
-  console_.writeLine(view(record.explanation));
+  const std::string_view explanation = view(record.explanation);
+  if (explanation.find_first_not_of(' ') != std::string_view::npos) {
+    console_.writeLine(explanation);
+  }
 }
 
 }  // namespace zq

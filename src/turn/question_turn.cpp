@@ -21,7 +21,7 @@ TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& ba
     return TurnResult::finish;
   }
   const bool right = countAnswer(state, record, *chosen);
-  shown.showVerdict(state, record, right);
+  shown.showVerdict(state, record, *chosen, right);
   if (right) {
     bank.markRight(*currentQuestion);
   } else {

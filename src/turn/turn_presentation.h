@@ -19,8 +19,10 @@ class TurnPresentation {
   virtual void showQuestion(QuizState& state, const QuestionRecord& record, int roundLength) = 0;
   // The option the player confirms, or nothing when they stop.
   virtual std::optional<int> chosenOption(QuizState& state, const QuestionRecord& record) = 0;
-  // The right answer and the verdict with its tone, once the answer has been counted.
-  virtual void showVerdict(QuizState& state, const QuestionRecord& record, bool right) = 0;
+  // The right answer and the verdict on the option chosen with its tone, once the answer has been
+  // counted.
+  virtual void showVerdict(QuizState& state, const QuestionRecord& record, int chosen,
+                           bool right) = 0;
   virtual void showExplanation(const QuestionRecord& record) = 0;
 };
 

@@ -169,5 +169,54 @@ TEST(PlainPresentation, TheInformationFlowsAsParagraphsAtAnyWidthAndKeepsItsRefe
   }
 }
 
+// What the plain game writes from the first answer on, the set's one question answered with
+// `answer`, at `width`.
+std::string answeredAt(const QuestionSet& set, const std::string& answer, int width) {
+  ScriptedConsole screen;
+  const File input = fileHolding(answer + "\n");
+  const File output(std::tmpfile());
+  PlainPresentation shown(screen.console, input.get(), output.get(),
+                          LineStyle{.width = width, .echoes = true});
+  Game game;
+  game.set = set;
+  game.sourceNames = {"capitals.md"};
+  QuizState state;
+  runQuiz(screen.console, state, game, shown);
+  const std::string text = textOf(output.get());
+  const std::size_t answered = text.find("stop): ");
+  return text.substr(answered, text.find("\nYour score") - answered);
+}
+
+TEST(PlainPresentation, TheChosenOptionsFeedbackFollowsTheVerdictWrappedWithIt) {
+  const FileQuestion capital = {
+      .question = "Which city is the capital of France?",
+      .options = {"Berlin", "Madrid", "Paris"},
+      .correctOption = 3,
+      .explanation = "",
+      .feedback = {"Berlin is the capital of Germany.", "", "Paris stands on the Seine."},
+  };
+  FileQuestion explained = capital;
+  explained.explanation = "Paris has been the capital for most of the last thousand years.";
+  struct Case {
+    const char* name;
+    FileQuestion question;
+    std::string answer;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"wrong, with feedback and no explanation", capital, "1",
+       "stop): 1\nWrong. The right answer is 3: Paris.\nBerlin is the capital of Germany.\n"},
+      {"right, with feedback and an explanation", explained, "3",
+       "stop): 3\nRight. Paris stands on the Seine.\nParis has been the capital for most of\nthe "
+       "last thousand years.\n"},
+      {"wrong, on an option without feedback", capital, "2",
+       "stop): 2\nWrong. The right answer is 3: Paris.\n"},
+  };
+  for (const Case& c : cases) {
+    const QuestionSet set = {.title = "Capitals", .questions = {c.question}};
+    EXPECT_EQ(answeredAt(set, c.answer, 40), c.written) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace zq

@@ -177,6 +177,34 @@ TEST(AnswerSelector, AWrongAnswerKeepsTheChoiceHighlightedAndSoundsLow) {
   EXPECT_EQ(selector.state.score, 0);
 }
 
+TEST(AnswerSelector, TheVerdictRowAddsTheChosenOptionsFeedbackAndNoOtherOnesWithinItsRow) {
+  const std::string longest =
+      "Ailerons roll the aeroplane about its long axis; the elevator pitches it.";
+  ASSERT_EQ(longest.size(), MAX_FEEDBACK_TEXT);
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    std::string verdict;
+  };
+  const std::vector<Case> cases = {
+      {"right", {key('3'), ENTER}, "Right. The elevator sets the pitch."},
+      {"wrong, the longest feedback filling the row", {ENTER}, "Wrong. " + longest},
+      {"wrong, on an option without feedback", {key('2'), ENTER}, "Wrong."},
+  };
+  for (const Case& c : cases) {
+    Selector selector;
+    selector.record.feedback[1] = FeedbackText::of(longest);
+    selector.record.feedback[3] = FeedbackText::of("The elevator sets the pitch.");
+    selector.record.feedback[4] = FeedbackText::of("The throttle sets the power.");
+    selector.run(c.keys);
+    const ScreenGrid& grid = selector.screen.screen();
+    EXPECT_EQ(rowText(grid, 17), c.verdict) << c.name;
+    EXPECT_EQ(rowText(grid, 18), "") << c.name;
+    EXPECT_EQ(selector.screen.console.cursorRow(), 19) << c.name;
+    EXPECT_EQ(selector.screen.console.cursorColumn(), 1) << c.name;
+  }
+}
+
 TEST(AnswerSelector, TheBarIsAsLongAsTheLabelledOption) {
   Selector selector;
   const ScreenRow before = selector.screen.screen().row(14);
@@ -214,6 +242,28 @@ TEST(QuestionTurn, KeysTypedBeforeTheScreenIsDrawnAreHandledInOrder) {
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(screen.console.cursorRow(), 22);
+}
+
+TEST(QuestionTurn, WithoutAnExplanationItsRowsStayEmptyUnderTheVerdictAndItsFeedback) {
+  QuestionSet set = {
+      .title = "",
+      .questions = {{.question = "Which city is the capital of France?",
+                     .options = {"Berlin", "Paris"},
+                     .correctOption = 2,
+                     .explanation = "",
+                     .feedback = {"Berlin is the capital of Germany.", ""}}},
+  };
+  ScriptedConsole screen;
+  QuizState state;
+  QuestionBank bank(set);
+  screen.terminal.queue(ENTER);
+  EXPECT_EQ(questionTurn(screen.console, state, bank), TurnResult::goOn);
+  EXPECT_EQ(rowText(screen.screen(), 17), "Wrong. Berlin is the capital of Germany.");
+  for (int row = 18; row <= 22; ++row) {
+    EXPECT_EQ(rowText(screen.screen(), row), "") << "row " << row;
+  }
+  EXPECT_EQ(screen.console.cursorRow(), 19);
+  EXPECT_EQ(screen.console.cursorColumn(), 1);
 }
 
 }  // namespace
