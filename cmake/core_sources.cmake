@@ -21,6 +21,7 @@ set(ZQ_CORE_SOURCES
   src/flow/opening_screens.cpp
   src/flow/plain_presentation.cpp
   src/flow/program.cpp
+  src/flow/question_categories.cpp
   src/flow/question_cycle.cpp
   src/flow/question_sources.cpp
   src/flow/start_up.cpp

@@ -84,13 +84,24 @@ std::string fileReport(const std::string& name, const FileReading& reading) {
     return shown + ": error: the file " + reading.fileProblem + "\n";
   }
   std::string report;
+  const auto put = [&report, &shown](const FileError& each, std::string_view kind) {
+    report += shown + ":" + std::to_string(each.line) + ":" + std::to_string(each.column) + ": " +
+              std::string(kind) + ": " + printableName(each.message) + "\n";
+  };
   for (const FileError& error : reading.errors) {
-    report += shown + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
-              ": error: " + error.message + "\n";
+    put(error, "error");
   }
   if (reading.tooManyErrors) {
     report += shown + ": error: too many errors; the first " + std::to_string(MAX_REPORTED_ERRORS) +
               " are shown\n";
+  }
+  for (const FileError& warning : reading.warnings) {
+    put(warning, "warning");
+  }
+  if (reading.warningCount > reading.warnings.size()) {
+    report +=
+        shown + ": warning: " + std::to_string(reading.warningCount - reading.warnings.size()) +
+        " more warnings; the first " + std::to_string(reading.warnings.size()) + " are shown\n";
   }
   return report;
 }

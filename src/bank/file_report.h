@@ -14,8 +14,9 @@ namespace zq {
 std::string printableName(std::string_view name);
 
 // What is wrong with a question file, one line each, as the terminal program reports it:
-// NAME:LINE:COLUMN: error: MESSAGE, or NAME: error: the file ... for the whole file. Empty when
-// nothing is. The name is shown printable.
+// NAME:LINE:COLUMN: error: MESSAGE, or NAME: error: the file ... for the whole file; then what
+// was left out or changed, as NAME:LINE:COLUMN: warning: MESSAGE. Empty when there is nothing to
+// say. The name and the messages are shown printable.
 std::string fileReport(const std::string& name, const FileReading& reading);
 
 }  // namespace zq

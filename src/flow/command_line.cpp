@@ -18,8 +18,9 @@ namespace {
 
 enum LongOnly : int { CHECK = 1000, EXPORT, SKIP_OPENING, PLAIN };
 
-constexpr std::array<option, 11> OPTIONS = {{
+constexpr std::array<option, 12> OPTIONS = {{
     {"questions", required_argument, nullptr, 'q'},
+    {"category", required_argument, nullptr, 'c'},
     {"count", required_argument, nullptr, 'n'},
     {"seed", required_argument, nullptr, 's'},
     {"missed", required_argument, nullptr, 'm'},
@@ -50,6 +51,12 @@ std::optional<CommandLineMistake> takeValue(CommandLine& line, int option, std::
   switch (option) {
     case 'q':
       line.questionFiles.emplace_back(value);
+      return std::nullopt;
+    case 'c':
+      if (value.empty()) {
+        return CommandLineMistake{"the category to play needs some of its text"};
+      }
+      line.categories.emplace_back(value);
       return std::nullopt;
     case 'm':
       if (value.empty()) {
@@ -153,7 +160,9 @@ std::optional<std::string_view> uselessOption(const CommandLine& line) {
 std::optional<CommandLineMistake> checkCombination(CommandLine& line, int operands,
                                                    char* const operand[]) {
   if (line.action == CommandLine::Action::check) {
-    if (const auto useless = uselessOption(line)) {
+    const std::optional<std::string_view> useless =
+        line.categories.empty() ? uselessOption(line) : "--category";
+    if (useless) {
       return CommandLineMistake{"option '" + std::string(*useless) +
                                 "' has no use with --check, which plays no game"};
     }
@@ -182,7 +191,7 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
   optind = 0;  // afresh, and with GNU's argument permutation
   opterr = 0;  // the words are ours to send, so that no raw byte of them reaches the terminal
   for (;;) {
-    const int option = getopt_long(argc, argv, ":q:n:s:m:hV", OPTIONS.data(), nullptr);
+    const int option = getopt_long(argc, argv, ":q:c:n:s:m:hV", OPTIONS.data(), nullptr);
     if (option == -1) {
       break;
     }
@@ -233,6 +242,8 @@ std::string usageText() {
          "\n"
          "  -q, --questions FILE  play the questions of FILE instead; given again, the\n"
          "                        sets are joined; - reads standard input\n"
+         "  -c, --category TEXT   play only the questions whose category contains TEXT,\n"
+         "                        in any case; given again, those of any of them\n"
          "  -n, --count N         ask at most N questions\n"
          "  -s, --seed N          seed the random order with N (0 to 16777215) instead of\n"
          "                        the clock, so that a game can be played again\n"

@@ -17,6 +17,7 @@ struct CommandLine {
   enum class Action { play, check, exportSet, help, version };
   Action action = Action::play;
   std::vector<std::string> questionFiles;  // in order; "-" is standard input
+  std::vector<std::string> categories;     // texts one of which a question's category contains
   std::optional<int> questionLimit;        // at least 1
   std::optional<std::uint32_t> seed;       // the generator's state; else the clock seeds it
   std::optional<std::string> missedFile;   // where the questions answered wrongly go

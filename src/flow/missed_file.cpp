@@ -139,18 +139,20 @@ int saveSetPlayedAgain(const MissedFile& file, const QuestionSet& left, CheckedO
     out.put("No question of " + shown + " was answered right, so it is left as it was.\n");
     return 0;
   }
-  if (left.questions.empty()) {
-    if (writeMissed(file, finishedSetText(left.title), errors) != 0) {
+  QuestionSet kept = left;
+  kept.questions.insert(kept.questions.end(), file.notPlayed.begin(), file.notPlayed.end());
+  if (kept.questions.empty()) {
+    if (writeMissed(file, finishedSetText(kept.title), errors) != 0) {
       return CANNOT_WRITE;
     }
     out.put("Every question has been answered right, so " + shown +
             " has none left to practise.\n");
     return 0;
   }
-  if (writeMissed(file, writeQuestionFile(left), errors) != 0) {
+  if (writeMissed(file, writeQuestionFile(kept), errors) != 0) {
     return CANNOT_WRITE;
   }
-  out.put(questionCount(left.questions.size()) + " left to practise in " + shown + ".\n");
+  out.put(questionCount(kept.questions.size()) + " left to practise in " + shown + ".\n");
   return 0;
 }
 
@@ -210,6 +212,23 @@ std::variant<MissedFile, MissedFileRefusal> prepareMissedFile(const std::string&
     return cannotWrite(name, *problem);
   }
   return file;
+}
+
+void playOnly(MissedFile& file, const std::vector<bool>& chosen) {
+  std::vector<FileQuestion> played;
+  std::vector<bool> keptUntilRight;
+  std::size_t own = 0;
+  for (std::size_t i = 0; i < file.keptUntilRight.size(); ++i) {
+    const bool isOwn = file.keptUntilRight[i];
+    if (chosen[i]) {
+      keptUntilRight.push_back(isOwn);
+    }
+    if (isOwn) {
+      (chosen[i] ? played : file.notPlayed).push_back(std::move(file.ownQuestions[own++]));
+    }
+  }
+  file.ownQuestions = std::move(played);
+  file.keptUntilRight = std::move(keptUntilRight);
 }
 
 int saveMissedFile(const MissedFile& file, const QuestionSet& left, CheckedOutput& out,

@@ -25,6 +25,8 @@ struct MissedFile {
   bool alsoRead = false;
   std::vector<FileQuestion> ownQuestions;
   std::vector<bool> keptUntilRight;
+  // Its own questions that the game does not ask (not in the categories played): kept as they are.
+  std::vector<FileQuestion> notPlayed{};
 };
 
 // Why the file cannot be the missed file, and the exit status: 2 when the command line asks for
@@ -39,6 +41,10 @@ struct MissedFileRefusal {
 std::variant<MissedFile, MissedFileRefusal> prepareMissedFile(const std::string& name,
                                                               std::span<const SourcePart> parts,
                                                               const QuestionSet& set);
+
+// Only the questions chosen of the set are played: the file's own questions among the others
+// stay in it as they are.
+void playOnly(MissedFile& file, const std::vector<bool>& chosen);
 
 // Writes what is left to practise after the game, as a question file, and says on `out` what
 // became of the file when nothing was written or it is the set played again; problems go to

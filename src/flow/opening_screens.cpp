@@ -7,6 +7,7 @@
 #include "bank/file_report.h"
 #include "console/cp437.h"
 #include "console/utf8.h"
+#include "flow/question_categories.h"
 #include "state/screen_colour.h"
 
 namespace zq {
@@ -117,9 +118,12 @@ std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
       {6, "that comes with it allows. It comes with no warranty of any kind.", true},
       {9, "The set in play:"},
       {10, set.title.empty() ? std::string("(a set without a title)") : set.title},
-      {11, questionsAsked(asked, static_cast<int>(set.questions.size()))},
   };
-  int row = 12;
+  int row = 11;
+  if (std::string categories = categoriesLine(set, ROW_LENGTH - 1); !categories.empty()) {
+    lines.push_back({row++, std::move(categories)});
+  }
+  lines.push_back({row++, questionsAsked(asked, static_cast<int>(set.questions.size()))});
   for (std::size_t i = 0; i < sourceNames.size(); ++i, ++row) {
     if (row == LAST_SOURCE_ROW && i + 1 < sourceNames.size()) {
       lines.push_back({row, "...and " + std::to_string(sourceNames.size() - i) + " more files"});

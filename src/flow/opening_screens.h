@@ -32,8 +32,8 @@ inline constexpr std::string_view PLAYER_SET_KEY_HINT =
     "Any key brings the first question; X here or at any question shows the score.";
 
 // The same page for a player's set: what the quiz does with it and the program's licence, then
-// the set's title, how many of its questions are asked and the files it came from, and how the
-// game begins.
+// the set's title, its categories when it has any, how many of its questions are asked and the
+// files it came from, and how the game begins.
 std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
                                          std::span<const std::string> sourceNames);
 

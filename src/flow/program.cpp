@@ -14,6 +14,7 @@
 #include "flow/checked_output.h"
 #include "flow/command_line.h"
 #include "flow/missed_file.h"
+#include "flow/question_categories.h"
 #include "flow/question_sources.h"
 
 namespace zq {
@@ -42,8 +43,32 @@ void takeKeysFromTheTerminal() {
   }
 }
 
-int play(const CommandLine& line, Game game, std::span<const SourcePart> parts,
-         const PlayOnTerminal& playOnTerminal, CheckedOutput& out) {
+// "'a', 'b' or 'c'"
+std::string quotedChoices(std::span<const std::string> texts) {
+  std::string joined;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    joined += (i == 0                  ? "'"
+               : i + 1 == texts.size() ? " or '"
+                                       : ", '") +
+              printableName(texts[i]) + "'";
+  }
+  return joined;
+}
+
+// The set's questions in the categories asked for, or nothing after saying that none is.
+std::optional<std::vector<bool>> chooseByCategory(const CommandLine& line, const QuestionSet& set) {
+  std::vector<bool> chosen = questionsInCategories(set, line.categories);
+  if (!line.categories.empty() && std::find(chosen.begin(), chosen.end(), true) == chosen.end()) {
+    std::fprintf(stderr, "zephrolanic-quiz: no question has a category containing %s\n",
+                 quotedChoices(line.categories).c_str());
+    return std::nullopt;
+  }
+  return chosen;
+}
+
+int play(const CommandLine& line, Game game, const std::vector<bool>& chosen,
+         std::span<const SourcePart> parts, const PlayOnTerminal& playOnTerminal,
+         CheckedOutput& out) {
   if (line.questionLimit) {
     game.questionLimit = *line.questionLimit;
   }
@@ -61,8 +86,10 @@ int play(const CommandLine& line, Game game, std::span<const SourcePart> parts,
       return refusal->status;
     }
     missedFile = std::move(std::get<MissedFile>(prepared));
+    playOnly(*missedFile, chosen);
     game.keptUntilRight = std::move(missedFile->keptUntilRight);
   }
+  game.set = chosenQuestions(game.set, chosen);
   if (readsStandardInput(line)) {
     takeKeysFromTheTerminal();
   }
@@ -109,11 +136,15 @@ int act(const CommandLine& line, OwnQuestionSet ownSet, const PlayOnTerminal& pl
     parts = std::move(loaded->parts);
     game.sourceNames = line.questionFiles;
   }
+  const std::optional<std::vector<bool>> chosen = chooseByCategory(line, game.set);
+  if (!chosen) {
+    return 1;
+  }
   if (line.action == CommandLine::Action::exportSet) {
-    out.put(writeQuestionFile(game.set));
+    out.put(writeQuestionFile(chosenQuestions(game.set, *chosen)));
     return 0;
   }
-  return play(line, std::move(game), parts, playOnTerminal, out);
+  return play(line, std::move(game), *chosen, parts, playOnTerminal, out);
 }
 
 }  // namespace

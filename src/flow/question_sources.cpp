@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "bank/file_report.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
+#include "flow/question_categories.h"
 
 namespace zq {
 
@@ -91,6 +94,7 @@ bool report(const std::string& name, const FileReading& reading, std::FILE* erro
 struct ReadSet {
   QuestionSet set;
   std::optional<FileIdentity> identity;
+  std::size_t skipped = 0;
 };
 
 // The file's set, or nothing after its problems have been reported.
@@ -104,7 +108,37 @@ std::optional<ReadSet> readAndReport(const std::string& name, std::FILE* errors)
   if (!report(name, reading, errors)) {
     return std::nullopt;
   }
-  return ReadSet{std::move(reading.set), source.identity};
+  return ReadSet{std::move(reading.set), source.identity, reading.skippedQuestions};
+}
+
+std::string questionCount(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " question" : " questions");
+}
+
+std::string utf8Text(std::string_view cp437) {
+  std::string text;
+  for (const char byte : cp437) {
+    appendUtf8(text, cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+  }
+  return text;
+}
+
+// "birds.gift: 12 questions, 2 skipped", then each category with its count, indented.
+std::string checkedFileLines(const std::string& shown, const ReadSet& read) {
+  std::string lines = shown + ": " + questionCount(read.set.questions.size());
+  if (read.skipped > 0) {
+    lines += ", " + std::to_string(read.skipped) + " skipped";
+  }
+  lines += "\n";
+  const std::vector<CategoryCount> counts = categoryCounts(read.set);
+  if (counts.size() == 1 && counts[0].category.empty()) {
+    return lines;
+  }
+  for (const CategoryCount& each : counts) {
+    lines += "  " + (each.category.empty() ? "(no category)" : utf8Text(each.category)) + ": " +
+             questionCount(each.count) + "\n";
+  }
+  return lines;
 }
 
 }  // namespace
@@ -143,9 +177,7 @@ bool checkQuestionFiles(std::span<const std::string> names, CheckedOutput& out, 
       valid = false;
       continue;
     }
-    const std::size_t count = read->set.questions.size();
-    out.put(shownName(name) + ": " + std::to_string(count) +
-            (count == 1 ? " question\n" : " questions\n"));
+    out.put(checkedFileLines(shownName(name), *read));
   }
   return valid;
 }

@@ -44,8 +44,9 @@ struct LoadedQuestions {
 std::optional<LoadedQuestions> loadQuestionFiles(std::span<const std::string> names,
                                                  std::FILE* errors);
 
-// Checks the files without playing them: a line for each valid one on `out`, the problems on
-// `errors`. True when every file is valid.
+// Checks the files without playing them: for each valid one its counts of questions and of
+// those skipped, and of each category's questions, on `out`; the problems and the warnings on
+// `errors`. True when every file is valid, whatever the warnings.
 bool checkQuestionFiles(std::span<const std::string> names, CheckedOutput& out, std::FILE* errors);
 
 }  // namespace zq

@@ -47,6 +47,32 @@ TEST(FileReport, EndsManyErrorsWithTheLineThatSaysSo) {
       << report;
 }
 
+TEST(FileReport, WarningsFollowTheErrorsAndEndWithTheCountOfTheRest) {
+  FileReading reading;
+  reading.errors = {{7, 2, "question 3 has no right option"}};
+  for (int line = 1; line <= static_cast<int>(MAX_REPORTED_WARNINGS); ++line) {
+    reading.warnings.push_back({line * 10, 1, "skipped"});
+  }
+  reading.warnings[1].message = "a \x1b[2J numerical question; skipped";
+  reading.warningCount = 34;
+  const std::string report = fileReport("bank.gift", reading);
+  EXPECT_TRUE(
+      report.starts_with("bank.gift:7:2: error: question 3 has no right option\n"
+                         "bank.gift:10:1: warning: skipped\n"
+                         "bank.gift:20:1: warning: a ?[2J numerical question; skipped\n"))
+      << report;
+  EXPECT_TRUE(
+      report.ends_with("bank.gift:200:1: warning: skipped\n"
+                       "bank.gift: warning: 14 more warnings; the first 20 are shown\n"))
+      << report;
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 22);
+
+  reading.errors.clear();
+  reading.warnings.resize(1);
+  reading.warningCount = 1;
+  EXPECT_EQ(fileReport("bank.gift", reading), "bank.gift:10:1: warning: skipped\n");
+}
+
 TEST(FileReport, NamesAreShownWithEveryByteThatDoesNotPrintAsAQuestionMark) {
   struct Case {
     std::string name;

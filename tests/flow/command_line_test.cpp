@@ -20,20 +20,22 @@ std::variant<CommandLine, CommandLineMistake> parsed(std::vector<std::string> wo
 }
 
 TEST(CommandLine, ReadsEveryOptionInItsLongAndShortForms) {
-  const auto line = std::get<CommandLine>(
-      parsed({"-q", "birds.md", "--questions=trees.md", "--questions", "-", "-n5", "--seed",
-              "16777215", "-m", "missed.md", "--skip-opening"}));
+  const auto line = std::get<CommandLine>(parsed(
+      {"-q", "birds.md", "--questions=trees.md", "--questions", "-", "-n5", "--seed", "16777215",
+       "-m", "missed.md", "--skip-opening", "-c", "sea", "--category=Garden", "-cé"}));
   EXPECT_EQ(line.action, CommandLine::Action::play);
   EXPECT_EQ(line.questionFiles, (std::vector<std::string>{"birds.md", "trees.md", "-"}));
   EXPECT_EQ(line.questionLimit, 5);
   EXPECT_EQ(line.seed, 16777215U);
   EXPECT_EQ(line.missedFile, "missed.md");
   EXPECT_TRUE(line.skipOpening);
+  EXPECT_EQ(line.categories, (std::vector<std::string>{"sea", "Garden", "é"}));
 
   const auto plain = std::get<CommandLine>(parsed({}));
   EXPECT_EQ(plain.action, CommandLine::Action::play);
   EXPECT_TRUE(plain.questionFiles.empty());
   EXPECT_FALSE(plain.questionLimit || plain.seed || plain.missedFile || plain.skipOpening);
+  EXPECT_TRUE(plain.categories.empty());
 }
 
 TEST(CommandLine, TellsTheActionAskedFor) {
@@ -74,8 +76,12 @@ TEST(CommandLine, SaysWhatIsWrongWithAMistake) {
       {{"--export=yes"}, "option '--export' doesn't allow an argument"},
       {{"--help=x"}, "option '--help' doesn't allow an argument"},
       {{"--vers=1"}, "option '--version' doesn't allow an argument"},
-      {{"--c"}, "option '--c' is ambiguous; possibilities: '--check' '--count'"},
-      {{"--c=3"}, "option '--c=3' is ambiguous; possibilities: '--check' '--count'"},
+      {{"--c"}, "option '--c' is ambiguous; possibilities: '--category' '--check' '--count'"},
+      {{"--c=3"}, "option '--c=3' is ambiguous; possibilities: '--category' '--check' '--count'"},
+      {{"--ca"}, "option '--category' requires an argument"},
+      {{"-c", ""}, "the category to play needs some of its text"},
+      {{"--check", "a.md", "-c", "sea"},
+       "option '--category' has no use with --check, which plays no game"},
       {{"--s", "4"}, "option '--s' is ambiguous; possibilities: '--seed' '--skip-opening'"},
       {{"--skip-opening=yes"}, "option '--skip-opening' doesn't allow an argument"},
       {{"-q"}, "option requires an argument -- 'q'"},

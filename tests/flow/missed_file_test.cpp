@@ -104,5 +104,48 @@ TEST(MissedFile, ALoopOfLinksIsRefusedBeforeTheGame) {
             "cannot write " + folder.path("a.md") + ": Too many levels of symbolic links");
 }
 
+TEST(MissedFile, ItsQuestionsNotInTheCategoriesPlayedStayInIt) {
+  const FileQuestion sea1{"Gulls?", {"Yes", "No"}, 1, "", {}, "Sea", ""};
+  const FileQuestion garden{"Tits?", {"Yes", "No"}, 2, "", {}, "Garden", ""};
+  const FileQuestion sea2{"Terns?", {"Yes", "No"}, 1, "", {}, "Sea", ""};
+  const QuestionSet set{"Missed: Birds", {sea1, garden, sea2}};
+  struct Case {
+    const char* what;
+    std::vector<FileQuestion> left;  // of those played, in the order played
+    std::string said;
+    std::vector<FileQuestion> written;  // nothing: the file is left as it was
+  };
+  const Case cases[] = {
+      {"one answered right", {sea2}, "2 questions left to practise in ", {sea2, garden}},
+      {"all answered right", {}, "1 question left to practise in ", {garden}},
+      {"none answered right", {sea1, sea2}, "No question of ", {}},
+  };
+  for (const Case& c : cases) {
+    const ScratchFolder folder;
+    const std::string name = folder.write("missed.md", "as it was");
+    struct stat status {};
+    ASSERT_EQ(stat(name.c_str(), &status), 0);
+    const std::vector<SourcePart> parts = {
+        {FileIdentity{status.st_dev, status.st_ino}, set.title, 0, 3}};
+    auto prepared = prepareMissedFile(name, parts, set);
+    ASSERT_TRUE(std::holds_alternative<MissedFile>(prepared)) << c.what;
+    MissedFile& file = std::get<MissedFile>(prepared);
+    playOnly(file, {true, false, true});
+    EXPECT_EQ(file.keptUntilRight, (std::vector<bool>{true, true})) << c.what;
+    std::FILE* said = tmpfile();
+    ASSERT_NE(said, nullptr);
+    CheckedOutput out(said);
+    EXPECT_EQ(saveMissedFile(file, {set.title, c.left}, out, stderr), 0) << c.what;
+    std::rewind(said);
+    std::array<char, 200> line{};
+    ASSERT_NE(std::fgets(line.data(), line.size(), said), nullptr);
+    EXPECT_EQ(out.close(), 0);
+    EXPECT_TRUE(std::string(line.data()).starts_with(c.said)) << c.what << ": " << line.data();
+    EXPECT_EQ(folder.read("missed.md"),
+              c.written.empty() ? "as it was" : writeQuestionFile({set.title, c.written}))
+        << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zq

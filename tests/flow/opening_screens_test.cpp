@@ -165,6 +165,31 @@ TEST(InfoScreen, APlayersSetIsNamedInPlaceOfTheReferencesWithNothingLeftOfThem) 
   }
 }
 
+TEST(InfoScreen, APlayersSetWithCategoriesNamesThemAboveTheCount) {
+  QuestionSet set;
+  set.title = "Birds";
+  set.questions.resize(30);
+  for (std::size_t i = 0; i < set.questions.size(); ++i) {
+    set.questions[i].category = i < 10 ? "Garden" : "Sea/Gulls \x82t\x82";
+  }
+  std::vector<std::string> names;
+  for (int i = 0; i < 12; ++i) {
+    names.push_back("part" + std::to_string(i) + ".md");
+  }
+  ScriptedConsole screen;
+  QuizState state;
+  screen.terminal.type(" ");
+  infoScreen(screen.console, state, playerSetInfoLines(set, 30, names));
+  const ScreenGrid& grid = screen.screen();
+  EXPECT_EQ(rowText(grid, 10), "Birds");
+  EXPECT_EQ(rowText(grid, 11), "Categories: Garden and Sea/Gulls \x82t\x82");
+  EXPECT_EQ(rowText(grid, 12), "30 questions, from:");
+  EXPECT_EQ(rowText(grid, 13), "part0.md");
+  EXPECT_EQ(rowText(grid, 21), "part8.md");
+  EXPECT_EQ(rowText(grid, 22), "...and 3 more files");
+  EXPECT_EQ(rowText(grid, 23), PLAYER_SET_KEY_HINT);
+}
+
 TEST(InfoScreen, ItsColourIgnoresTheColourMonitorAnswer) {
   // Across many runs the info screen takes colours other than grey even without a colour monitor.
   bool sawColour = false;
