@@ -6,7 +6,10 @@ set(ZQ_CORE_SOURCES
   src/bank/file_report.cpp
   src/bank/load_question_bank.cpp
   src/bank/question_bank.cpp
-  src/bank/question_file.cpp
+  src/bank/question_file_lines.cpp
+  src/bank/question_file_reader.cpp
+  src/bank/question_file_text.cpp
+  src/bank/question_file_writer.cpp
   src/bank/question_limits.cpp
   src/bank/question_record.cpp
   src/console/cp437.cpp
