@@ -4,6 +4,7 @@
 set(ZQ_CORE_SOURCES
   src/bank/file_characters.cpp
   src/bank/file_report.cpp
+  src/bank/imported_checks.cpp
   src/bank/load_question_bank.cpp
   src/bank/question_bank.cpp
   src/bank/question_file_lines.cpp

@@ -175,8 +175,6 @@ bool isControlCharacter(char32_t character) {
   return character < 0x20 || (character >= 0x7F && character <= 0x9F);
 }
 
-namespace {
-
 std::string codePointName(char32_t character) {
   constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
   const auto value = static_cast<std::uint32_t>(character);
@@ -188,8 +186,6 @@ std::string codePointName(char32_t character) {
   return name;
 }
 
-// Characters that show nothing by themselves, or change how the text around them shows: quoted
-// in a message they would only confuse it.
 bool showsInAMessage(char32_t c) {
   constexpr std::array<std::pair<char32_t, char32_t>, 10> UNSHOWN = {{
       {0x00AD, 0x00AD},    // a soft hyphen
@@ -206,6 +202,8 @@ bool showsInAMessage(char32_t c) {
   return std::none_of(UNSHOWN.begin(), UNSHOWN.end(),
                       [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
+
+namespace {
 
 // The plain letter for each Latin letter from U+00C0 to U+017F that the code page lacks: '.'
 // where it has the letter itself, or where no plain letter is the obvious stand-in.

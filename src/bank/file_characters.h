@@ -48,6 +48,13 @@ bool isControlCharacter(char32_t character);
 // lacks, a space for a thin space, nothing at all for a soft hyphen. None where there is none.
 std::optional<std::string_view> replacementFor(char32_t character);
 
+// "U+2019"
+std::string codePointName(char32_t character);
+
+// Whether a character shows by itself: those that show nothing, or change how the text around
+// them shows, would only confuse a message that quoted them.
+bool showsInAMessage(char32_t character);
+
 // A character as a message names it: its code point, and the character itself in quotes where
 // it shows by itself.
 std::string characterName(char32_t character, std::string_view utf8Bytes);

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: MIT
+#include "bank/imported_checks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "bank/file_characters.h"
+#include "bank/question_limits.h"
+#include "bank/question_record.h"
+#include "bank/row_layout.h"
+#include "console/cp437.h"
+#include "console/text_console.h"
+
+namespace zq {
+
+namespace {
+
+// The kinds of stand-in a warning lists by name; the rest it only counts.
+constexpr std::size_t LISTED_STAND_INS = 8;
+
+struct Place {
+  int line = 1;
+  int column = 1;
+};
+
+struct StandIn {
+  char32_t character;
+  std::string bytes;      // UTF-8
+  std::string_view text;  // what stands in for it
+};
+
+// The stand-ins that texts took: how many, which kinds in the order first met, and where.
+class StandIns {
+ public:
+  std::size_t count = 0;
+  std::vector<StandIn> kinds{};
+  std::optional<Place> first{};
+
+  void add(char32_t character, std::string_view bytes, std::string_view text) {
+    ++count;
+    addKind(character, bytes, text);
+  }
+
+  void merge(const StandIns& other) {
+    count += other.count;
+    first = first ? first : other.first;
+    for (const StandIn& kind : other.kinds) {
+      addKind(kind.character, kind.bytes, kind.text);
+    }
+  }
+
+ private:
+  void addKind(char32_t character, std::string_view bytes, std::string_view text) {
+    const bool known = std::any_of(kinds.begin(), kinds.end(), [character](const StandIn& kind) {
+      return kind.character == character;
+    });
+    if (!known) {
+      kinds.push_back({character, std::string(bytes), text});
+    }
+  }
+};
+
+// A text as the screen shows it, single-spaced, or what in it the screen cannot show.
+struct ScreenText {
+  std::string bytes{};    // code page 437
+  std::string refusal{};  // empty when it can be shown
+};
+
+// A reader gives white space as spaces; any other is no more than a space either.
+bool isWhiteSpace(char32_t character) {
+  return character == U' ' || character == U'\t' || character == U'\n' || character == U'\r';
+}
+
+void appendSpace(std::string& out) {
+  if (!out.empty() && out.back() != ' ') {
+    out.push_back(' ');
+  }
+}
+
+// A stand-in's characters all show on the screen (the table's own test sees to it).
+void appendStandIn(std::string& out, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const DecodedCharacter part = decodeAt(text, at).value_or(DecodedCharacter{U' ', 1});
+    if (part.character == U' ') {
+      appendSpace(out);
+    } else {
+      out.push_back(static_cast<char>(glyphCodeOf(part.character).value_or(' ')));
+    }
+    at += part.length;
+  }
+}
+
+// Appends what shows the character; why nothing can, where nothing can.
+std::string appendScreenCharacter(std::string& out, char32_t character, std::string_view bytes,
+                                  StandIns& standIns) {
+  if (isWhiteSpace(character)) {
+    appendSpace(out);
+    return {};
+  }
+  if (isControlCharacter(character)) {
+    return "a control character (" + codePointName(character) + ")";
+  }
+  const std::optional<std::uint8_t> code = glyphCodeOf(character);
+  if (code && !TextConsole::isControlCode(*code)) {
+    out.push_back(static_cast<char>(*code));
+    return {};
+  }
+  const std::optional<std::string_view> standIn = replacementFor(character);
+  if (standIn) {
+    standIns.add(character, bytes, *standIn);
+    appendStandIn(out, *standIn);
+    return {};
+  }
+  if (code) {
+    return characterName(character, bytes) + ", code " + std::to_string(*code) +
+           " of code page 437, which the screen acts on instead of showing it";
+  }
+  return characterName(character, bytes) + ", which the screen cannot show and has no stand-in for";
+}
+
+ScreenText screenText(std::string_view utf8, StandIns& standIns) {
+  ScreenText screen;
+  screen.bytes.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto byte = static_cast<std::uint8_t>(utf8[at]);
+    if (byte > ' ' && byte < 0x7F) {
+      screen.bytes.push_back(utf8[at++]);
+      continue;
+    }
+    const std::optional<DecodedCharacter> decoded = decodeAt(utf8, at);
+    if (!decoded) {
+      screen.refusal = "bytes that are not UTF-8";
+      return screen;
+    }
+    screen.refusal = appendScreenCharacter(screen.bytes, decoded->character,
+                                           utf8.substr(at, decoded->length), standIns);
+    if (!screen.refusal.empty()) {
+      return screen;
+    }
+    at += decoded->length;
+  }
+  if (!screen.bytes.empty() && screen.bytes.back() == ' ') {
+    screen.bytes.pop_back();
+  }
+  return screen;
+}
+
+// Why a question cannot be played as its file says, at the place of the fault.
+using Refusal = std::optional<FileError>;
+
+FileError skippedAt(Place place, std::string message) {
+  return {place.line, place.column, std::move(message) + "; skipped"};
+}
+
+std::string questionName(const ImportedQuestion& question) {
+  return "question at line " + std::to_string(question.line);
+}
+
+Place placeOf(const ImportedQuestion& question) {
+  return {std::max(question.line, 1), 1};
+}
+
+Place placeOf(const ImportedText& text, const ImportedQuestion& question) {
+  return text.line > 0 ? Place{text.line, std::max(text.column, 1)} : placeOf(question);
+}
+
+Refusal optionsRefusal(const ImportedQuestion& question) {
+  const std::size_t options = question.options.size();
+  const std::string name = questionName(question);
+  std::string fault;
+  if (options == 0) {
+    fault = " has no options";
+  } else if (options == 1) {
+    fault = " has only 1 option; at least 2 are needed";
+  } else if (options > static_cast<std::size_t>(MAX_OPTIONS)) {
+    fault = " has " + std::to_string(options) + " options; at most " + std::to_string(MAX_OPTIONS) +
+            " fit the screen";
+  } else if (question.correctOption < 1 || question.correctOption > static_cast<int>(options)) {
+    fault = " has no right option that can be told";
+  } else if (!question.feedback.empty() && question.feedback.size() != options) {
+    fault = " has feedback that belongs to no option";
+  }
+  return fault.empty() ? Refusal() : skippedAt(placeOf(question), name + fault);
+}
+
+// What is checked of one text.
+struct TextRule {
+  std::string_view name;          // "the option"
+  std::optional<TextKind> limit;  // none: no limit of the screen's
+  bool required;
+};
+
+TextRule ruleOf(TextKind kind, bool required) {
+  return {limitOf(kind).name, kind, required};
+}
+
+Refusal limitRefusal(TextKind kind, std::string_view text, Place place, const std::string& name) {
+  const TextLimit limit = limitOf(kind);
+  const MeasuredText measured = measure(kind, text);
+  if (limit.laidOut && measured.longestWord > ROW_WIDTH) {
+    return skippedAt(place, name + ": " + wordTooLongMessage(measured.longestWord));
+  }
+  if (measured.length > limit.most) {
+    return skippedAt(place, name + ": " + overLimitMessage(kind, measured.length));
+  }
+  return std::nullopt;
+}
+
+// The text in the screen's code page into `out`, if it can be shown and keeps its limit.
+Refusal admitText(const ImportedText& text, const TextRule& rule, const ImportedQuestion& question,
+                  std::string& out, StandIns& standIns) {
+  const Place place = placeOf(text, question);
+  const std::size_t standInsBefore = standIns.count;
+  ScreenText screen = screenText(text.text, standIns);
+  if (!screen.refusal.empty()) {
+    return skippedAt(
+        place, questionName(question) + ": " + std::string(rule.name) + " has " + screen.refusal);
+  }
+  if (rule.required && screen.bytes.empty()) {
+    return skippedAt(place,
+                     questionName(question) + ": " + std::string(rule.name) + " has no text");
+  }
+  if (rule.limit) {
+    if (Refusal refusal = limitRefusal(*rule.limit, screen.bytes, place, questionName(question))) {
+      return refusal;
+    }
+  }
+  if (standIns.count > standInsBefore && !standIns.first) {
+    standIns.first = place;
+  }
+  out = std::move(screen.bytes);
+  return std::nullopt;
+}
+
+Refusal admitOptions(const ImportedQuestion& question, FileQuestion& out, StandIns& standIns) {
+  out.options.resize(question.options.size());
+  out.feedback.resize(question.feedback.size());
+  for (std::size_t i = 0; i < question.options.size(); ++i) {
+    if (Refusal refusal = admitText(question.options[i], ruleOf(TextKind::option, true), question,
+                                    out.options[i], standIns)) {
+      return refusal;
+    }
+    if (i < question.feedback.size()) {
+      if (Refusal refusal = admitText(question.feedback[i], ruleOf(TextKind::feedback, false),
+                                      question, out.feedback[i], standIns)) {
+        return refusal;
+      }
+    }
+  }
+  if (std::all_of(out.feedback.begin(), out.feedback.end(),
+                  [](const std::string& feedback) { return feedback.empty(); })) {
+    out.feedback.clear();  // as a question of any format without feedback has it
+  }
+  return std::nullopt;
+}
+
+Refusal admitQuestion(const ImportedQuestion& question, FileQuestion& out, StandIns& standIns) {
+  if (Refusal refusal = optionsRefusal(question)) {
+    return refusal;
+  }
+  if (Refusal refusal = admitText(question.question, ruleOf(TextKind::question, true), question,
+                                  out.question, standIns)) {
+    return refusal;
+  }
+  if (Refusal refusal = admitOptions(question, out, standIns)) {
+    return refusal;
+  }
+  out.correctOption = question.correctOption;
+  if (Refusal refusal = admitText(question.explanation, ruleOf(TextKind::explanation, false),
+                                  question, out.explanation, standIns)) {
+    return refusal;
+  }
+  const ImportedText category{question.category, question.line, 1};
+  if (Refusal refusal = admitText(category, ruleOf(TextKind::category, false), question,
+                                  out.category, standIns)) {
+    return refusal;
+  }
+  const ImportedText name{question.name, question.line, 1};
+  return admitText(name, {"the name", std::nullopt, false}, question, out.name, standIns);
+}
+
+std::string listed(const StandIn& standIn) {
+  const bool invisible = standIn.text == " " || !showsInAMessage(standIn.character);
+  std::string shown = invisible ? codePointName(standIn.character) : standIn.bytes;
+  if (standIn.text.empty()) {
+    return shown + " left out";
+  }
+  return shown + " as " +
+         (standIn.text == " " ? std::string("a space") : std::string(standIn.text));
+}
+
+FileError standInWarning(const StandIns& standIns) {
+  const Place place = standIns.first.value_or(Place{});
+  std::string message =
+      std::to_string(standIns.count) +
+      (standIns.count == 1 ? " character that the screen cannot show was replaced: "
+                           : " characters that the screen cannot show were replaced: ");
+  const std::size_t listedKinds = std::min(standIns.kinds.size(), LISTED_STAND_INS);
+  for (std::size_t i = 0; i < listedKinds; ++i) {
+    message += (i > 0 ? ", " : "") + listed(standIns.kinds[i]);
+  }
+  if (standIns.kinds.size() > listedKinds) {
+    message += ", and " + std::to_string(standIns.kinds.size() - listedKinds) + " more";
+  }
+  return {place.line, place.column, std::move(message)};
+}
+
+void keepErrors(FileReading& reading, std::vector<FileError> errors) {
+  reading.tooManyErrors = errors.size() > MAX_REPORTED_ERRORS;
+  errors.resize(std::min(errors.size(), MAX_REPORTED_ERRORS));
+  reading.errors = std::move(errors);
+}
+
+void keepWarnings(FileReading& reading, std::vector<FileError> warnings) {
+  std::stable_sort(warnings.begin(), warnings.end(), [](const FileError& a, const FileError& b) {
+    return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+  });
+  reading.warningCount = warnings.size();
+  warnings.resize(std::min(warnings.size(), MAX_REPORTED_WARNINGS));
+  reading.warnings = std::move(warnings);
+}
+
+std::string noQuestionProblem(std::size_t skipped) {
+  if (skipped == 0) {
+    return "holds no questions";
+  }
+  return "holds no questions that the quiz can play: " +
+         (skipped == 1 ? std::string("its only one was")
+                       : "all " + std::to_string(skipped) + " were") +
+         " skipped";
+}
+
+}  // namespace
+
+FileReading admitImported(ImportedFile file) {
+  FileReading reading;
+  reading.skippedQuestions = file.skippedQuestions;
+  std::vector<FileError> warnings = std::move(file.warnings);
+  if (!file.errors.empty()) {
+    keepErrors(reading, std::move(file.errors));
+    keepWarnings(reading, std::move(warnings));
+    return reading;
+  }
+  StandIns standIns;
+  for (const ImportedQuestion& imported : file.questions) {
+    StandIns own;
+    FileQuestion question;
+    if (Refusal refusal = admitQuestion(imported, question, own)) {
+      warnings.push_back(std::move(*refusal));
+      ++reading.skippedQuestions;
+      continue;
+    }
+    standIns.merge(own);
+    reading.set.questions.push_back(std::move(question));
+  }
+  if (standIns.count > 0) {
+    warnings.push_back(standInWarning(standIns));
+  }
+  if (reading.set.questions.empty()) {
+    reading.fileProblem = noQuestionProblem(reading.skippedQuestions);
+  }
+  keepWarnings(reading, std::move(warnings));
+  return reading;
+}
+
+}  // namespace zq
