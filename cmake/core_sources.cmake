@@ -4,6 +4,10 @@
 set(ZQ_CORE_SOURCES
   src/bank/file_characters.cpp
   src/bank/file_report.cpp
+  src/bank/gift_format.cpp
+  src/bank/gift_text.cpp
+  src/bank/gift_writer.cpp
+  src/bank/html_text.cpp
   src/bank/imported_checks.cpp
   src/bank/load_question_bank.cpp
   src/bank/question_bank.cpp
