@@ -2,6 +2,7 @@
 # The pure core's sources, relative to the repository's root: the terminal program and the page
 # build the same list.
 set(ZQ_CORE_SOURCES
+  src/bank/aiken_format.cpp
   src/bank/file_characters.cpp
   src/bank/file_report.cpp
   src/bank/gift_format.cpp
