@@ -12,6 +12,7 @@ set(ZQ_CORE_SOURCES
   src/bank/imported_checks.cpp
   src/bank/load_question_bank.cpp
   src/bank/question_bank.cpp
+  src/bank/question_formats.cpp
   src/bank/question_file_lines.cpp
   src/bank/question_file_reader.cpp
   src/bank/question_file_text.cpp
