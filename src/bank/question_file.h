@@ -6,17 +6,22 @@
 // Lines end in LF or CRLF, or in CR alone in a file without LF; a byte-order mark may start any
 // line, as files joined by cat leave them.
 //
-// '# ' starts a question, '- ' gives a wrong option and '* ' the right one, '> ' the explanation;
-// a line that starts with none of them continues the text above it. Markers count only at the
-// start of a line, so an indented line always continues; a line that starts with a marker's
-// character but no marker ('#x', '##', '-----') is an error. Blank lines and lines starting with
-// ';' are ignored, '---' may end a question, and one 'title: ' line may come before the first.
+// '# ' starts a question, '- ' gives a wrong option and '* ' the right one, '>> ' right after an
+// option its feedback, '> ' the explanation, which may be left out; a line that starts with none
+// of them continues the text above it. Markers count only at the start of a line, so an indented
+// line always continues; a line that starts with a marker's character but no marker ('#x', '##',
+// '-----') is an error. Blank lines and lines starting with ';' are ignored, '---' may end a
+// question, and one 'title: ' line may come before the first. A 'category: ' line ends the
+// question above it, as '---' does, and names the category of the questions after it; one with
+// no text leaves them without.
 //
 //   title: Birds of the British Isles
 //   ; a comment
+//   category: Songbirds
 //   # Which bird is famous for
 //     mimicking car alarms?
 //   - The wren
+//   >> Wrens sing loudly, but only their own song.
 //   * The starling
 //   > Starlings copy many sounds around them.
 //   ---

@@ -38,8 +38,12 @@ Marker markerOf(char first) {
   }
 }
 
-// '# ' a question, '- ' a wrong option, '* ' the right one, '> ' the explanation.
+// '# ' a question, '- ' a wrong option, '* ' the right one, '> ' the explanation, '>> ' the
+// feedback of the option above.
 std::optional<Marker> markerAtStart(std::string_view line) {
+  if (startsWithWord(line, ">>")) {
+    return Marker::feedback;
+  }
   if (MARKER_CHARACTERS.find(line.front()) == std::string_view::npos ||
       (line.size() > 1 && line[1] != ' ')) {
     return std::nullopt;
@@ -55,6 +59,8 @@ std::string_view meaningOf(Marker marker) {
       return "'-' gives a wrong option";
     case Marker::rightOption:
       return "'*' gives the right option";
+    case Marker::feedback:
+      return "'>>' gives the feedback of the option above it";
     case Marker::explanation:
       break;
   }
@@ -76,8 +82,11 @@ FileLine classifyLine(std::string_view line) {
   if (startsWithWord(line, "title:")) {
     return {LineKind::title, Marker::question, std::string_view("title:").size()};
   }
+  if (startsWithWord(line, "category:")) {
+    return {LineKind::category, Marker::question, std::string_view("category:").size()};
+  }
   if (const std::optional<Marker> marker = markerAtStart(line)) {
-    return {LineKind::marker, *marker, 2};
+    return {LineKind::marker, *marker, marker == Marker::feedback ? 3U : 2U};
   }
   if (MARKER_CHARACTERS.find(line.front()) != std::string_view::npos) {
     return {LineKind::mistakenMarker};
@@ -101,11 +110,12 @@ MistakenMarker mistakenMarker(std::string_view line) {
     return {MeantAs::heading, 2,
             "a question starts with one '#' and a space; write a heading as a comment, after ';'"};
   }
-  const Marker marker = markerOf(first);
-  return {MeantAs::marker, 2,
+  const Marker marker = line.starts_with(">>") ? Marker::feedback : markerOf(first);
+  const std::size_t textAt = marker == Marker::feedback ? 2 : 1;
+  return {MeantAs::marker, textAt + 1,
           std::string(meaningOf(marker)) +
               " only when a space follows it; indent a line that continues the text above",
-          marker, 1};
+          marker, textAt};
 }
 
 }  // namespace zq

@@ -9,9 +9,18 @@
 
 namespace zq {
 
-enum class Marker { question, wrongOption, rightOption, explanation };
+enum class Marker { question, wrongOption, rightOption, explanation, feedback };
 
-enum class LineKind { ignored, tabsOnly, separator, title, marker, mistakenMarker, continuation };
+enum class LineKind {
+  ignored,
+  tabsOnly,
+  separator,
+  title,
+  category,
+  marker,
+  mistakenMarker,
+  continuation
+};
 
 struct FileLine {
   LineKind kind = LineKind::continuation;

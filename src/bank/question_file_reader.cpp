@@ -22,6 +22,10 @@ constexpr std::optional<TextKind> DISCARDED = std::nullopt;
 // Where a question's texts stand, and which lines may come next.
 enum class Place { beforeQuestions, inQuestion, afterSeparator };
 
+constexpr std::string_view BEFORE_QUESTIONS =
+    "only a 'title:' line, a 'category:' line or a comment may come before the first question, "
+    "which starts with '# '";
+
 class QuestionFileReader {
  public:
   FileReading read(std::string_view text);
@@ -31,15 +35,20 @@ class QuestionFileReader {
   void readLine(std::string_view line, std::size_t number);
   void reportTabs(std::string_view line, std::size_t number);
   void readTitle(std::string_view line, std::size_t textAt, std::size_t number);
+  void readCategory(std::string_view line, std::size_t textAt, std::size_t number);
   void readMistakenMarker(std::string_view line, std::size_t number);
   void startText(Marker marker, std::string_view text, Position start);
   void startQuestion(std::size_t number);
-  void startAnswerPart(std::optional<TextKind> kind, std::size_t number);
+  void startAnswerPart(TextKind meant, std::size_t number);
+  std::optional<TextKind> placedPart(TextKind kind, std::size_t number);
+  void startFeedback(std::size_t number);
+  std::optional<TextKind> placedFeedback(std::size_t number);
   void continueText(std::string_view line, std::size_t number);
   void separate(std::size_t number);
 
   void finishText();
   void keepText();
+  void keepOption();
   void finishQuestion();
   std::vector<FileError> questionProblems() const;
 
@@ -49,13 +58,18 @@ class QuestionFileReader {
   FileReading reading_;
   bool full_ = false;  // it holds as many questions as a file may
   Place place_ = Place::beforeQuestions;
+  std::string_view separatedBy_;  // the line that ended the question above
   std::size_t titleLine_ = 0;
+  std::string category_;  // of the questions from here on
 
   FileQuestion question_;
   std::size_t questionNumber_ = 0;
   std::size_t questionLine_ = 0;
   int rightOptions_ = 0;
   bool hasExplanation_ = false;
+  // The part read last, as it was meant, and whether it was kept: feedback follows its option.
+  TextKind lastPart_ = TextKind::question;
+  bool lastPartKept_ = false;
   std::size_t firstErrorOfQuestion_ = 0;
 
   FileText text_;  // the text being read, reused from one text to the next
@@ -119,6 +133,9 @@ void QuestionFileReader::readLine(std::string_view line, std::size_t number) {
     case LineKind::title:
       readTitle(line, kind.textAt, number);
       break;
+    case LineKind::category:
+      readCategory(line, kind.textAt, number);
+      break;
     case LineKind::marker:
       startText(kind.marker, line.substr(std::min(kind.textAt, line.size())),
                 {number, kind.textAt + 1});
@@ -173,6 +190,19 @@ void QuestionFileReader::readTitle(std::string_view line, std::size_t textAt, st
   finishText();  // a title is one line: what follows it continues nothing
 }
 
+// A category line ends the question above it, like '---', and names the category of the
+// questions after it; one with no text leaves them without.
+void QuestionFileReader::readCategory(std::string_view line, std::size_t textAt,
+                                      std::size_t number) {
+  finishQuestion();
+  if (place_ == Place::afterSeparator) {
+    separatedBy_ = "a 'category:' line";
+  }
+  text_.open(TextKind::category, {number, 1});
+  text_.append(line.substr(textAt), {number, textAt + 1});
+  finishText();
+}
+
 // The text after a marker, which starts at `start`.
 void QuestionFileReader::startText(Marker marker, std::string_view text, Position start) {
   if (marker == Marker::question) {
@@ -198,6 +228,9 @@ void QuestionFileReader::startText(Marker marker, std::string_view text, Positio
       startAnswerPart(TextKind::option, start.line);
       rightOption_ = marker == Marker::rightOption;
       break;
+    case Marker::feedback:
+      startFeedback(start.line);
+      break;
   }
   text_.append(text, start);
 }
@@ -214,33 +247,80 @@ void QuestionFileReader::startQuestion(std::size_t number) {
   ++questionNumber_;
   questionLine_ = number;
   firstErrorOfQuestion_ = reading_.errors.size();
+  question_.category = category_;
+  lastPart_ = TextKind::question;
+  lastPartKept_ = true;
   text_.open(TextKind::question, {number, 1});
 }
 
-void QuestionFileReader::startAnswerPart(std::optional<TextKind> kind, std::size_t number) {
-  const std::string_view part = kind == TextKind::option ? "an option" : "an explanation";
+// The kind of a part after a marker, or none where no question takes it.
+std::optional<TextKind> QuestionFileReader::placedPart(TextKind kind, std::size_t number) {
+  const std::string_view part = kind == TextKind::option        ? "an option"
+                                : kind == TextKind::explanation ? "an explanation"
+                                                                : "feedback";
   if (place_ == Place::beforeQuestions) {
     record(errorAt({number, 1}, std::string(part) +
                                     " before the first question; start a question with '# ' "
                                     "above it"));
-    kind = DISCARDED;
-  } else if (place_ == Place::afterSeparator) {
-    record(errorAt({number, 1}, std::string(part) +
-                                    " after '---' belongs to no question; start a question with "
-                                    "'# ' above it"));
-    kind = DISCARDED;
-  } else if (kind == TextKind::explanation && hasExplanation_) {
+    return DISCARDED;
+  }
+  if (place_ == Place::afterSeparator) {
+    record(errorAt({number, 1}, std::string(part) + " after " + std::string(separatedBy_) +
+                                    " belongs to no question; start a question with '# ' above "
+                                    "it"));
+    return DISCARDED;
+  }
+  return kind;
+}
+
+void QuestionFileReader::startAnswerPart(TextKind meant, std::size_t number) {
+  std::optional<TextKind> kind = placedPart(meant, number);
+  if (kind && meant == TextKind::explanation && hasExplanation_) {
     record(errorAt({number, 1}, "question " + std::to_string(questionNumber_) +
                                     " already has an explanation; give each question one '> '"));
     kind = DISCARDED;
-  } else if (hasExplanation_) {
+  } else if (kind && hasExplanation_) {
     record(errorAt({number, 1}, "an option after the explanation of question " +
                                     std::to_string(questionNumber_) +
                                     "; give the options before its '> ', or indent a line that "
                                     "continues the explanation"));
     kind = DISCARDED;
   }
+  lastPart_ = meant;
+  lastPartKept_ = kind.has_value();
   rightOption_ = false;
+  text_.open(kind, {number, 1});
+}
+
+// Feedback belongs to the option right above it. After an option or feedback left out for its
+// own error it is left out too, without another.
+std::optional<TextKind> QuestionFileReader::placedFeedback(std::size_t number) {
+  const bool afterOwnPart = lastPart_ == TextKind::option || lastPart_ == TextKind::feedback;
+  if (afterOwnPart && !lastPartKept_) {
+    return DISCARDED;
+  }
+  if (lastPart_ == TextKind::option) {
+    return TextKind::feedback;
+  }
+  if (lastPart_ == TextKind::feedback) {
+    record(errorAt({number, 1}, "option " + std::to_string(question_.options.size()) +
+                                    " of question " + std::to_string(questionNumber_) +
+                                    " already has feedback; give each option one '>> '"));
+  } else {
+    record(errorAt({number, 1},
+                   "feedback belongs right after its option; put the '>> ' line "
+                   "below the option's '- ' or '* ' line"));
+  }
+  return DISCARDED;
+}
+
+void QuestionFileReader::startFeedback(std::size_t number) {
+  std::optional<TextKind> kind = placedPart(TextKind::feedback, number);
+  if (kind) {
+    kind = placedFeedback(number);
+    lastPart_ = TextKind::feedback;
+    lastPartKept_ = kind.has_value();
+  }
   text_.open(kind, {number, 1});
 }
 
@@ -250,24 +330,22 @@ void QuestionFileReader::continueText(std::string_view line, std::size_t number)
     return;
   }
   if (place_ == Place::afterSeparator) {
-    record(errorAt({number, 1}, "after '---' the next question must start with '# '"));
+    record(errorAt({number, 1}, "after " + std::string(separatedBy_) +
+                                    " the next question must start with '# '"));
   } else {
-    record(errorAt({number, 1},
-                   "only a 'title:' line or a comment may come before the first question, which "
-                   "starts with '# '"));
+    record(errorAt({number, 1}, std::string(BEFORE_QUESTIONS)));
   }
 }
 
 void QuestionFileReader::separate(std::size_t number) {
   finishText();
   if (place_ == Place::beforeQuestions) {
-    record(errorAt({number, 1},
-                   "only a 'title:' line or a comment may come before the first question, which "
-                   "starts with '# '"));
+    record(errorAt({number, 1}, std::string(BEFORE_QUESTIONS)));
     return;
   }
   finishQuestion();
   place_ = Place::afterSeparator;
+  separatedBy_ = "'---'";
 }
 
 void QuestionFileReader::finishText() {
@@ -292,19 +370,27 @@ void QuestionFileReader::keepText() {
       question_.question = text_.bytes();
       break;
     case TextKind::option:
-      question_.options.push_back(text_.bytes());
-      if (rightOption_) {
-        ++rightOptions_;
-        question_.correctOption = static_cast<int>(question_.options.size());
-      }
+      keepOption();
       break;
     case TextKind::explanation:
       question_.explanation = text_.bytes();
       hasExplanation_ = true;
       break;
     case TextKind::feedback:
-    case TextKind::category:
+      question_.feedback.resize(question_.options.size());
+      question_.feedback.back() = text_.bytes();
       break;
+    case TextKind::category:
+      category_ = text_.bytes();
+      break;
+  }
+}
+
+void QuestionFileReader::keepOption() {
+  question_.options.push_back(text_.bytes());
+  if (rightOption_) {
+    ++rightOptions_;
+    question_.correctOption = static_cast<int>(question_.options.size());
   }
 }
 
@@ -314,6 +400,10 @@ void QuestionFileReader::finishQuestion() {
     return;
   }
   place_ = Place::afterSeparator;
+  separatedBy_ = "'---'";  // unless the line that ends it says otherwise
+  if (!question_.feedback.empty()) {
+    question_.feedback.resize(question_.options.size());  // for the options after the last
+  }
   std::vector<FileError> problems = questionProblems();
   auto& errors = reading_.errors;
   errors.insert(errors.begin() + static_cast<std::ptrdiff_t>(firstErrorOfQuestion_),
@@ -330,8 +420,8 @@ void QuestionFileReader::finishQuestion() {
 // What is wrong with the question as a whole, at its '# ' line.
 std::vector<FileError> QuestionFileReader::questionProblems() const {
   const std::size_t options = question_.options.size();
-  const bool sound = options >= 2 && options <= static_cast<std::size_t>(MAX_OPTIONS) &&
-                     rightOptions_ == 1 && hasExplanation_;
+  const bool sound =
+      options >= 2 && options <= static_cast<std::size_t>(MAX_OPTIONS) && rightOptions_ == 1;
   if (sound) {
     return {};
   }
@@ -353,9 +443,6 @@ std::vector<FileError> QuestionFileReader::questionProblems() const {
     add(name + " has no right option; mark one with '* '");
   } else if (rightOptions_ > 1) {
     add(name + " has " + std::to_string(rightOptions_) + " right options; mark only one with '* '");
-  }
-  if (!hasExplanation_) {
-    add(name + " has no explanation; add one with '> '");
   }
   return problems;
 }

@@ -43,7 +43,8 @@ std::size_t endOfPlainBytes(std::string_view part, std::size_t at) {
   return at;
 }
 
-std::string emptyTextMessage(TextKind kind) {
+// Nothing for a category, whose empty line ends the one above it.
+std::optional<std::string> emptyTextMessage(TextKind kind) {
   switch (kind) {
     case TextKind::title:
       return "the title has no text; write it after 'title: ', or leave the line out";
@@ -54,7 +55,7 @@ std::string emptyTextMessage(TextKind kind) {
     case TextKind::feedback:
       return "the feedback has no text; write it after '>> '";
     case TextKind::category:
-      return "the category has no text";
+      return std::nullopt;
     case TextKind::explanation:
       break;
   }
@@ -188,7 +189,9 @@ std::vector<FileError> FileText::close() {
 // The layout of an overlong word says nothing more: its own error is enough.
 void FileText::checkLimit() {
   if (length_ == 0) {
-    addError(errorAt(marker_, emptyTextMessage(*kind_)));
+    if (std::optional<std::string> message = emptyTextMessage(*kind_)) {
+      addError(errorAt(marker_, std::move(*message)));
+    }
   } else if (!limit_.laidOut && length_ > limit_.most) {
     addError(errorAt(*beyondLimit_, overLimitMessage(*kind_, length_)));
   } else if (limit_.laidOut && !layout_.wordLongerThanRow && layout_.length > limit_.most) {

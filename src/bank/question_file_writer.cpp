@@ -31,8 +31,21 @@ std::size_t writtenSizeGuess(const QuestionSet& set) {
     for (const std::string& option : question.options) {
       size += option.size() + 3;
     }
+    for (const std::string& feedback : question.feedback) {
+      size += feedback.size() + 4;
+    }
   }
   return size;
+}
+
+void appendOptions(std::string& out, const FileQuestion& question) {
+  for (std::size_t j = 0; j < question.options.size(); ++j) {
+    const bool right = static_cast<int>(j + 1) == question.correctOption;
+    appendLine(out, right ? "* " : "- ", question.options[j]);
+    if (j < question.feedback.size() && !question.feedback[j].empty()) {
+      appendLine(out, ">> ", question.feedback[j]);
+    }
+  }
 }
 
 }  // namespace
@@ -43,17 +56,22 @@ std::string writeQuestionFile(const QuestionSet& set) {
   if (!set.title.empty()) {
     appendLine(out, "title: ", set.title);
   }
+  std::string_view category;
   for (std::size_t i = 0; i < set.questions.size(); ++i) {
     const FileQuestion& question = set.questions[i];
     if (i > 0) {
       out += "---\n";
     }
-    appendLine(out, "# ", question.question);
-    for (std::size_t j = 0; j < question.options.size(); ++j) {
-      const bool right = static_cast<int>(j + 1) == question.correctOption;
-      appendLine(out, right ? "* " : "- ", question.options[j]);
+    if (question.category != category) {
+      // A category line without text ends the one above.
+      appendLine(out, question.category.empty() ? "category:" : "category: ", question.category);
+      category = question.category;
     }
-    appendLine(out, "> ", question.explanation);
+    appendLine(out, "# ", question.question);
+    appendOptions(out, question);
+    if (!question.explanation.empty()) {
+      appendLine(out, "> ", question.explanation);
+    }
   }
   return out;
 }

@@ -28,8 +28,7 @@ TEST(FileReport, ReadsAsACompilersErrorsOrNothing) {
        "set.txt:1:1: error: question 1 has no options; give it 2 to 5, the right one marked "
        "with '* '\n"
        "set.txt:3:1: error: question 2 has only 1 option; give it 2 to 5\n"
-       "set.txt:3:1: error: question 2 has no right option; mark one with '* '\n"
-       "set.txt:3:1: error: question 2 has no explanation; add one with '> '\n"},
+       "set.txt:3:1: error: question 2 has no right option; mark one with '* '\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(reportOf(c.text), c.report) << c.what;

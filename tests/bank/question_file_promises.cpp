@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bank/question_file.h"
+#include "bank/question_limits.h"
 #include "bank/question_record.h"
 #include "bank/row_layout.h"
 #include "console/text_console.h"
@@ -114,8 +115,12 @@ std::string brokenQuestionPromise(const FileQuestion& question) {
   if (!fitsRows(question.question, MAX_QUESTION_LENGTH)) {
     return "a question text breaks a limit: " + question.question;
   }
-  if (!fitsRows(question.explanation, MAX_EXPLANATION_LENGTH)) {
+  if (!question.explanation.empty() && !fitsRows(question.explanation, MAX_EXPLANATION_LENGTH)) {
     return "an explanation breaks a limit: " + question.explanation;
+  }
+  if (!question.category.empty() &&
+      (!isScreenText(question.category) || question.category.size() > MAX_CATEGORY_LENGTH)) {
+    return "a category breaks a limit: " + question.category;
   }
   const auto count = static_cast<int>(question.options.size());
   if (count < 2 || count > MAX_OPTIONS || question.correctOption < 1 ||
@@ -126,6 +131,17 @@ std::string brokenQuestionPromise(const FileQuestion& question) {
   for (const std::string& option : question.options) {
     if (!isScreenText(option) || option.size() > MAX_OPTION_TEXT) {
       return "an option breaks a limit: " + option;
+    }
+  }
+  const auto& feedback = question.feedback;
+  if (!feedback.empty() && (feedback.size() != question.options.size() ||
+                            std::all_of(feedback.begin(), feedback.end(),
+                                        [](const std::string& text) { return text.empty(); }))) {
+    return "a question's feedback is not one for each option, some of it given";
+  }
+  for (const std::string& text : feedback) {
+    if (!text.empty() && (!isScreenText(text) || text.size() > MAX_FEEDBACK_TEXT)) {
+      return "an option's feedback breaks a limit: " + text;
     }
   }
   return {};

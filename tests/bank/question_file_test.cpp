@@ -135,6 +135,50 @@ TEST(QuestionFile, ReadsEveryFormOfAGoodFile) {
                        .correctOption = 2,
                        .explanation = letters(80, 'e') + " " + letters(80, 'f') + " " +
                                       letters(77, 'g') + " hh"}}}},
+      {"options' feedback, categories before and between questions, no explanations",
+       "title: Capitals and planets\n"
+       "category: Geography/Europe\n"
+       "# Which city is the capital of France?\n"
+       "- Berlin\n"
+       ">> Berlin is the capital\n"
+       "   of Germany.\n"
+       "* Paris\n"
+       "- Madrid\n"
+       ">>   Madrid is the capital of Spain.  \n"
+       "# Which river flows through Paris?\n"
+       "* The Seine\n"
+       "- The Thames\n"
+       "category:   Astronomy  \n"
+       "# Which planet is the largest in the Solar System?\n"
+       "* Jupiter\n"
+       ">> It has more than twice the mass of all the other planets together.\n"
+       "- Mars\n"
+       "> Jupiter is a gas giant.\n"
+       "---\n"
+       "category:\n" +
+           STARLING,
+       {.title = "Capitals and planets",
+        .questions = {{.question = "Which city is the capital of France?",
+                       .options = {"Berlin", "Paris", "Madrid"},
+                       .correctOption = 2,
+                       .explanation = "",
+                       .feedback = {"Berlin is the capital of Germany.", "",
+                                    "Madrid is the capital of Spain."},
+                       .category = "Geography/Europe"},
+                      {.question = "Which river flows through Paris?",
+                       .options = {"The Seine", "The Thames"},
+                       .correctOption = 1,
+                       .explanation = "",
+                       .category = "Geography/Europe"},
+                      {.question = "Which planet is the largest in the Solar System?",
+                       .options = {"Jupiter", "Mars"},
+                       .correctOption = 1,
+                       .explanation = "Jupiter is a gas giant.",
+                       .feedback = {"It has more than twice the mass of all the other planets "
+                                    "together.",
+                                    ""},
+                       .category = "Astronomy"},
+                      STARLING_READ}}},
   };
   for (const Case& c : cases) {
     const FileReading reading = readQuestionFile(c.text);
@@ -173,7 +217,9 @@ TEST(QuestionFile, ReportsEachErrorAtItsLineAndColumnSayingWhatWouldBeRight) {
   const std::vector<Case> cases = {
       {"a stray line before the first question",
        "Birds\n" + STARLING,
-       {{1, 1, "only a 'title:' line or a comment may come before the first question"}}},
+       {{1, 1,
+         "only a 'title:' line, a 'category:' line or a comment may come before the first "
+         "question"}}},
       {"a separator before the first question", "---\n" + STARLING, {{1, 1, "only a 'title:'"}}},
       {"a second title",
        "title: Birds\ntitle: More birds\n" + STARLING,
@@ -203,9 +249,6 @@ TEST(QuestionFile, ReportsEachErrorAtItsLineAndColumnSayingWhatWouldBeRight) {
       {"two right options",
        EVEN_QUESTION + "* 2\n* 8\n- 3\n> Both 2 and 8 are.\n",
        {{1, 1, "question 1 has 2 right options; mark only one with '* '"}}},
-      {"no explanation, in the second question",
-       STARLING + "---\n" + EVEN_QUESTION + "- 3\n* 8\n",
-       {{6, 1, "question 2 has no explanation; add one with '> '"}}},
       {"a second explanation, with its continuation",
        STARLING + "> Wrens are small.\n  and brown.\n",
        {{5, 1, "question 1 already has an explanation"}}},
@@ -307,10 +350,46 @@ TEST(QuestionFile, ReportsEachErrorAtItsLineAndColumnSayingWhatWouldBeRight) {
         {7, 1, "an option after the explanation of question 1"}}},
       {"the question's own errors first, then its lines' in file order",
        "# Which bird is famous for mimicking car alarms?\n- " + letters(80, 'a') +
-           "\n  b\tb\n* The starling\n",
-       {{1, 1, "question 1 has no explanation"},
+           "\n  b\tb\n- The starling\n",
+       {{1, 1, "question 1 has no right option"},
         {2, 77, "the option is 84 characters long"},
         {3, 4, "a tab at column 4"}}},
+      {"feedback before any option, after the explanation, and a second for one option",
+       EVEN_QUESTION +
+           ">> Even numbers end in 0, 2, 4, 6 or 8.\n- 3\n>> Three is odd.\n"
+           ">> So is five.\n  and seven\n* 8\n" +
+           EVEN_EXPLANATION + ">> Eight is.\n",
+       {{2, 1, "feedback belongs right after its option; put the '>> ' line below the option's"},
+        {5, 1, "option 1 of question 1 already has feedback; give each option one '>> '"},
+        {9, 1, "feedback belongs right after its option"}}},
+      {"feedback outside a question, and after an option left out",
+       ">> Wrens are small.\n" + STARLING +
+           "- The robin\n>> Robins sing in winter.\n---\n"
+           ">> Wrens are loud.\n",
+       {{1, 1, "feedback before the first question; start a question with '# '"},
+        {6, 1, "an option after the explanation of question 1"},
+        {9, 1, "feedback after '---' belongs to no question"}}},
+      {"feedback too long, past its continuation line's start",
+       EVEN_QUESTION + "- 3\n>> " + letters(60, 'a') + "\n   " + letters(13, 'b') + "\n* 8\n",
+       {{4, 16, "the feedback is 74 characters long; at most 73 fit"}}},
+      {"empty feedback, and '>>' without its space, read as feedback",
+       EVEN_QUESTION + "- 3\n>>\n- 5\n>>Five is odd.\n- 7\n>>> Seven is odd.\n* 8\n",
+       {{3, 1, "the feedback has no text; write it after '>> '"},
+        {5, 3,
+         "'>>' gives the feedback of the option above it only when a space follows it; indent a "
+         "line that continues"},
+        {7, 3, "'>>' gives the feedback of the option above it only when a space follows it"}}},
+      {"a category too long",
+       "category: " + letters(81, 'c') + "\n" + STARLING,
+       {{1, 91, "the category is 81 characters long; at most 80 fit"}}},
+      {"a category line inside a question ends it",
+       EVEN_QUESTION + "category: Numbers\n- 3\n* 8\n",
+       {{1, 1, "question 1 has no options"},
+        {3, 1, "an option after a 'category:' line belongs to no question"},
+        {4, 1, "an option after a 'category:' line"}}},
+      {"a line after a category line",
+       STARLING + "category: Birds\nWhich bird sings at dawn?\n",
+       {{6, 1, "after a 'category:' line the next question must start with '# '"}}},
   };
   for (const Case& c : cases) {
     expectErrors(c.name, readQuestionFile(c.text), c.errors);
@@ -421,12 +500,12 @@ std::string repeated(const std::string& text, int times) {
 }
 
 TEST(QuestionFile, ReportsTheFirstTwentyErrorsInFileOrderAndSaysWhenThereWereMore) {
-  const std::string unexplained = EVEN_QUESTION + "- 3\n* 8\n";
-  const FileReading twenty = readQuestionFile(repeated(unexplained, 20));
+  const std::string unanswered = EVEN_QUESTION + "- 3\n- 8\n";
+  const FileReading twenty = readQuestionFile(repeated(unanswered, 20));
   EXPECT_EQ(twenty.errors.size(), MAX_REPORTED_ERRORS);
   EXPECT_FALSE(twenty.tooManyErrors);
 
-  const FileReading more = readQuestionFile(repeated(unexplained, 21));
+  const FileReading more = readQuestionFile(repeated(unanswered, 21));
   ASSERT_EQ(more.errors.size(), MAX_REPORTED_ERRORS);
   EXPECT_TRUE(more.tooManyErrors);
   for (int i = 0; i < 20; ++i) {
@@ -435,11 +514,11 @@ TEST(QuestionFile, ReportsTheFirstTwentyErrorsInFileOrderAndSaysWhenThereWereMor
 
   // The question's own errors, found at its end, still come before those of its lines.
   const FileReading crowded =
-      readQuestionFile(EVEN_QUESTION + repeated("- \t3\n", 25) + "* 8\n" + STARLING);
+      readQuestionFile(EVEN_QUESTION + repeated("- \t3\n", 25) + "- 8\n" + STARLING);
   ASSERT_EQ(crowded.errors.size(), MAX_REPORTED_ERRORS);
   EXPECT_TRUE(crowded.tooManyErrors);
   EXPECT_NE(crowded.errors[0].message.find("question 1 has 26 options"), std::string::npos);
-  EXPECT_NE(crowded.errors[1].message.find("question 1 has no explanation"), std::string::npos);
+  EXPECT_NE(crowded.errors[1].message.find("question 1 has no right option"), std::string::npos);
   EXPECT_EQ(crowded.errors[2].line, 2);
   EXPECT_EQ(crowded.errors[19].line, 19);
   EXPECT_EQ(crowded.errors[19].column, 3);
@@ -488,6 +567,43 @@ TEST(QuestionFile, WritesTheFormatItReadsInUtf8) {
                                         "> He flew from near Calais to Dover in 1909.\n");
 }
 
+TEST(QuestionFile, WritesFeedbackUnderItsOptionAndACategoryLineWhereTheCategoryChanges) {
+  FileQuestion starling = STARLING_READ;
+  starling.feedback = {"Wrens sing loudly, but only their own song.", ""};
+  const QuestionSet set = {
+      .title = "",
+      .questions = {{.question = "Which city is the capital of France?",
+                     .options = {"Paris", "Z\x81rich"},
+                     .correctOption = 1,
+                     .explanation = "",
+                     .feedback = {"", "Z\x81rich is no capital."},
+                     .category = "Geography"},
+                    {.question = "Which river flows through Paris?",
+                     .options = {"The Seine", "The Thames"},
+                     .correctOption = 1,
+                     .explanation = "",
+                     .category = "Geography"},
+                    starling},
+  };
+  EXPECT_EQ(writeQuestionFile(set),
+            "category: Geography\n"
+            "# Which city is the capital of France?\n"
+            "* Paris\n"
+            "- Zürich\n"
+            ">> Zürich is no capital.\n"
+            "---\n"
+            "# Which river flows through Paris?\n"
+            "* The Seine\n"
+            "- The Thames\n"
+            "---\n"
+            "category:\n"
+            "# Which bird is famous for mimicking car alarms?\n"
+            "- The wren\n"
+            ">> Wrens sing loudly, but only their own song.\n"
+            "* The starling\n"
+            "> Starlings copy many sounds around them, car alarms and phones included.\n");
+}
+
 // A text of random words in any byte the screen shows as a glyph, `most` bytes at the longest.
 std::string randomText(std::mt19937& random, std::size_t most) {
   std::vector<char> glyphs;
@@ -527,7 +643,20 @@ QuestionSet randomSet(std::mt19937& random) {
     }
     question.correctOption =
         std::uniform_int_distribution<int>(1, static_cast<int>(question.options.size()))(random);
-    question.explanation = randomText(random, 150);
+    if (random() % 4 != 0) {
+      question.explanation = randomText(random, 150);
+    }
+    if (random() % 2 == 0) {
+      for (std::size_t j = 0; j < question.options.size(); ++j) {
+        question.feedback.push_back(random() % 2 == 0 ? randomText(random, 72) : "");
+      }
+      question.feedback[random() % question.options.size()] = randomText(random, 72);
+    }
+    if (random() % 3 == 0) {
+      question.category = randomText(random, 79);
+    } else if (!set.questions.empty()) {
+      question.category = set.questions.back().category;
+    }
     set.questions.push_back(question);
   }
   return set;
@@ -538,7 +667,8 @@ TEST(QuestionFile, EverySetComesBackFromItsWrittenFile) {
   for (int i = 0; i < 300; ++i) {
     const QuestionSet set = randomSet(random);
     const FileReading reading = readQuestionFile(writeQuestionFile(set));
-    ASSERT_TRUE(reading.ok()) << writeQuestionFile(set);
+    ASSERT_TRUE(reading.ok()) << writeQuestionFile(set)
+                              << (reading.errors.empty() ? "" : reading.errors[0].message);
     ASSERT_EQ(reading.set, set) << writeQuestionFile(set);
   }
 }
