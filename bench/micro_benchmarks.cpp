@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "bank/gift_format.h"
+#include "bank/imported_checks.h"
 #include "bank/question_file.h"
 #include "console/terminal.h"
 #include "console/text_console.h"
@@ -20,6 +22,7 @@ class NullTerminal final : public zq::Terminal {
     benchmark::DoNotOptimize(&grid);
     benchmark::DoNotOptimize(changed);
   }
+  void setAttention(std::optional<zq::ScreenPlace>) override {}
   bool waitForKey(std::optional<zq::TimePoint>) override { return true; }
   std::optional<zq::Key> takeKey() override { return zq::characterKey('a'); }
   void startTone(int, zq::Clock::duration) override {}
@@ -90,6 +93,53 @@ void readQuestionFile(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(readQuestionFile)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// A GIFT file of `count` questions of four kinds, like the three above: names, feedback and the
+// general feedback, HTML with references, a missing word, true/false with its feedback, a
+// comment before each question and a category every hundred.
+std::string giftFile(std::int64_t count) {
+  constexpr std::array<std::string_view, 4> QUESTIONS = {
+      "::Starling::Which bird is famous for mimicking car alarms, phone ringtones\n"
+      "and the songs of other birds? {\n"
+      "~The wren#The wren has a loud song of its own.\n"
+      "=The starling#Yes.\n~The robin\n~The blackbird\n"
+      "####Starlings copy many sounds around them, car alarms and phones included,\n"
+      "and weave them into their own song.\n}\n",
+      "[html]Louis Bl&eacute;riot first flew across the English Channel in <b>1909</b>. Where did "
+      "he land?{\n~Calais =Dover ~Brighton\n"
+      "####His Bl&eacute;riot XI took about 37 minutes from near Calais, and the flight won him<br>"
+      "the <i>Daily Mail</i>'s prize of &pound;1,000.}\n",
+      "At sea level, water boils at about {=100 °C ~100 °F ~0 °C}.\n",
+      "High up a mountain, water boils at a lower temperature than at sea level.\n"
+      "{T#Air pressure is lower there, so it boils sooner.#Right.}\n",
+  };
+  std::string file = "// Four things worth knowing\n\n";
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (i % 100 == 0) {
+      file += "$CATEGORY: $course$/Knowledge/Part " + std::to_string(i / 100 + 1) + "\n\n";
+    }
+    file += "// question " + std::to_string(i + 1) + "\n";
+    file += QUESTIONS[static_cast<std::size_t>(i) % QUESTIONS.size()];
+    file += "\n";
+  }
+  return file;
+}
+
+// Reading a GIFT file and the checks every imported format shares, as --check and -q do.
+void readAndCheckGift(benchmark::State& state) {
+  const std::string file = giftFile(state.range(0));
+  for (auto _ : state) {
+    zq::FileReading reading = zq::admitImported(zq::readGift(file));
+    benchmark::DoNotOptimize(reading);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(readAndCheckGift)
     ->RangeMultiplier(10)
     ->Range(1'000, 100'000)
     ->Unit(benchmark::kMillisecond)

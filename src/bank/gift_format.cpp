@@ -20,11 +20,11 @@ namespace {
 
 using gift::findUnescaped;
 using gift::findUnescapedRun;
+using gift::firstNotWhiteSpace;
 using gift::isBlank;
 using gift::NONE;
 using gift::TextFormat;
 using gift::trimmed;
-using gift::WHITE_SPACE;
 
 constexpr std::string_view GAP = "_____";
 
@@ -115,6 +115,9 @@ struct Answer {
   std::size_t end = 0;
 };
 
+// More than a screen shows: enough for nearly every question without growing the list.
+constexpr std::size_t MOST_ANSWERS_EXPECTED = 8;
+
 enum class Credit { full, none, part };
 
 Credit creditOf(const Answer& answer) {
@@ -180,7 +183,7 @@ class QuestionReader {
 };
 
 Outcome QuestionReader::read() {
-  at_ = text_.find_first_not_of(WHITE_SPACE);
+  at_ = firstNotWhiteSpace(text_);
   question_.line = reported(block_.at(at_).line);
   if (std::optional<Fault> fault = readName()) {
     return std::move(*fault);
@@ -245,7 +248,7 @@ Outcome QuestionReader::readAnswers(std::size_t open, std::size_t close) {
     end = close;
   }
   const std::string_view body = text_.substr(open + 1, end - open - 1);
-  const std::size_t first = body.find_first_not_of(WHITE_SPACE);
+  const std::size_t first = firstNotWhiteSpace(body);
   if (first == NONE) {
     return kindSkip("an essay question (its answer is written, not chosen)");
   }
@@ -279,8 +282,7 @@ void QuestionReader::readQuestionText(std::size_t open, std::size_t close) {
   std::string raw(before);
   raw += GAP;
   raw += after;
-  question_.question =
-      importedText(raw, isBlank(before) ? open : text_.find_first_not_of(WHITE_SPACE, at_));
+  question_.question = importedText(raw, isBlank(before) ? open : firstNotWhiteSpace(text_, at_));
 }
 
 Outcome QuestionReader::readTrueFalse(std::size_t begin, std::size_t end, bool isTrue) {
@@ -314,16 +316,17 @@ std::variant<std::vector<Answer>, Fault> QuestionReader::splitAnswers(std::size_
   const std::string_view part = text_.substr(0, end);
   const std::size_t first = findUnescaped(part, begin, "=~");
   if (!isBlank(part.substr(begin, first - begin))) {
-    return Fault{part.find_first_not_of(WHITE_SPACE, begin),
+    return Fault{firstNotWhiteSpace(part, begin),
                  "an answer starts with '=' for the right one or '~' for a wrong one"};
   }
   std::vector<Answer> answers;
+  answers.reserve(MOST_ANSWERS_EXPECTED);
   for (std::size_t at = first; at != NONE;) {
     Answer answer;
     answer.marker = part[at];
     answer.at = at;
     answer.end = std::min(findUnescaped(part, at + 1, "=~"), end);
-    const std::size_t weightAtMost = part.find_first_not_of(WHITE_SPACE, at + 1);
+    const std::size_t weightAtMost = firstNotWhiteSpace(part, at + 1);
     answer.weight = weightAt(part.substr(0, answer.end), weightAtMost);
     answer.textBegin = answer.weight ? weightAtMost + answer.weight->size() + 2 : at + 1;
     const std::string_view own = part.substr(0, answer.end);
@@ -388,6 +391,8 @@ Outcome QuestionReader::readChoices(std::size_t begin, std::size_t end) {
   }
   const bool anyFeedback = std::any_of(answers.begin(), answers.end(),
                                        [](const Answer& a) { return a.feedbackBegin != NONE; });
+  question_.options.reserve(answers.size());
+  question_.feedback.reserve(anyFeedback ? answers.size() : 0);
   for (const Answer& answer : answers) {
     question_.options.push_back(importedText(answer.textBegin, answer.textEnd));
     if (question_.options.back().text.empty()) {
@@ -409,7 +414,7 @@ Outcome QuestionReader::readChoices(std::size_t begin, std::size_t end) {
 // A text and where it starts: at its first character that is not white space.
 ImportedText QuestionReader::importedText(std::size_t begin, std::size_t end) {
   const std::string_view raw = text_.substr(begin, end - begin);
-  const std::size_t first = std::min(raw.find_first_not_of(WHITE_SPACE), raw.size());
+  const std::size_t first = std::min(firstNotWhiteSpace(raw), raw.size());
   return importedText(raw, std::min(begin + first, text_.size() - 1));
 }
 
@@ -490,7 +495,7 @@ void GiftReader::readBlock() {
   if (block_.empty()) {
     return;
   }
-  const Position start = block_.at(block_.text().find_first_not_of(WHITE_SPACE));
+  const Position start = block_.at(firstNotWhiteSpace(block_.text()));
   if (questions_ == MAX_QUESTIONS_IN_A_FILE) {
     file_.errors.push_back(errorAt(start, "a question file holds at most " +
                                               std::to_string(MAX_QUESTIONS_IN_A_FILE) +

@@ -11,33 +11,92 @@ namespace zq::gift {
 
 namespace {
 
-bool isWhiteSpace(char c) {
-  return WHITE_SPACE.find(c) != NONE;
+constexpr std::array<bool, 256> markOf(std::string_view characters) {
+  std::array<bool, 256> marks{};
+  for (const char c : characters) {
+    marks[static_cast<unsigned char>(c)] = true;
+  }
+  return marks;
+}
+
+// The bytes that may escape, or be escaped; a lookup, as every byte of a file is asked.
+constexpr std::array<bool, 256> ESCAPE_MARKS = markOf(ESCAPABLE);
+
+bool isEscapable(char c) {
+  return ESCAPE_MARKS[static_cast<unsigned char>(c)];
 }
 
 bool isEscape(std::string_view text, std::size_t at) {
-  return text[at] == '\\' && at + 1 < text.size() && ESCAPABLE.find(text[at + 1]) != NONE;
+  return text[at] == '\\' && at + 1 < text.size() && isEscapable(text[at + 1]);
+}
+
+bool isWanted(char c, std::string_view wanted) {
+  return std::any_of(wanted.begin(), wanted.end(), [c](char w) { return w == c; });
+}
+
+std::size_t lastNotWhiteSpace(std::string_view text) {
+  for (std::size_t at = text.size(); at > 0; --at) {
+    if (!isWhiteSpace(text[at - 1])) {
+      return at - 1;
+    }
+  }
+  return NONE;
+}
+
+// Already one space between words, none around them: most trimmed texts on one line are.
+bool isJoined(std::string_view text) {
+  if (text.empty()) {
+    return true;
+  }
+  if (text.front() == ' ' || text.back() == ' ') {
+    return false;
+  }
+  bool afterSpace = false;
+  for (const char c : text) {
+    if (c == ' ' && afterSpace) {
+      return false;
+    }
+    if (c != ' ' && isWhiteSpace(c)) {
+      return false;
+    }
+    afterSpace = c == ' ';
+  }
+  return true;
 }
 
 }  // namespace
 
+std::size_t firstNotWhiteSpace(std::string_view text, std::size_t from) {
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (!isWhiteSpace(text[at])) {
+      return at;
+    }
+  }
+  return NONE;
+}
+
 std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(WHITE_SPACE);
+  const std::size_t first = firstNotWhiteSpace(text);
   if (first == NONE) {
     return {};
   }
-  return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+  return text.substr(first, lastNotWhiteSpace(text) - first + 1);
 }
 
 bool isBlank(std::string_view text) {
-  return text.find_first_not_of(WHITE_SPACE) == NONE;
+  return firstNotWhiteSpace(text) == NONE;
 }
 
+// Every wanted character is one that a backslash escapes: the others are passed at a glance.
 std::size_t findUnescaped(std::string_view text, std::size_t from, std::string_view wanted) {
   for (std::size_t at = from; at < text.size(); ++at) {
-    if (isEscape(text, at)) {
-      ++at;
-    } else if (wanted.find(text[at]) != NONE) {
+    const char c = text[at];
+    if (!isEscapable(c)) {
+      continue;
+    }
+    if (c == '\\') {
+      at += at + 1 < text.size() && isEscapable(text[at + 1]) ? 1 : 0;
+    } else if (isWanted(c, wanted)) {
       return at;
     }
   }
@@ -57,40 +116,48 @@ std::size_t findUnescapedRun(std::string_view text, std::size_t from, std::strin
 std::string unescaped(std::string_view raw) {
   std::string out;
   out.reserve(raw.size());
-  for (std::size_t at = 0; at < raw.size(); ++at) {
-    if (isEscape(raw, at)) {
-      out.push_back(raw[++at]);
-    } else if (raw[at] == '\\' && at + 1 < raw.size() && raw[at + 1] == 'n') {
+  for (std::size_t at = 0; at < raw.size();) {
+    const std::size_t slash = std::min(raw.find('\\', at), raw.size());
+    out.append(raw.substr(at, slash - at));
+    if (slash == raw.size()) {
+      break;
+    }
+    if (isEscape(raw, slash)) {
+      out.push_back(raw[slash + 1]);
+      at = slash + 2;
+    } else if (slash + 1 < raw.size() && raw[slash + 1] == 'n') {
       out.push_back('\n');
-      ++at;
+      at = slash + 2;
     } else {
-      out.push_back(raw[at]);
+      out.push_back('\\');
+      at = slash + 1;
     }
   }
   return out;
 }
 
 std::string joinedWhiteSpace(std::string_view text) {
+  text = trimmed(text);
+  if (isJoined(text)) {
+    return std::string(text);
+  }
   std::string out;
   out.reserve(text.size());
-  bool spaceDue = false;
-  for (const char c : text) {
-    if (isWhiteSpace(c)) {
-      spaceDue = !out.empty();
-    } else {
-      if (spaceDue) {
-        out.push_back(' ');
-        spaceDue = false;
-      }
-      out.push_back(c);
+  for (std::size_t at = firstNotWhiteSpace(text); at != NONE; at = firstNotWhiteSpace(text, at)) {
+    const std::size_t start = at;
+    while (at < text.size() && !isWhiteSpace(text[at])) {
+      ++at;
     }
+    if (!out.empty()) {
+      out.push_back(' ');
+    }
+    out.append(text.substr(start, at - start));
   }
   return out;
 }
 
 std::optional<TextFormat> takeFormatTag(std::string_view& raw) {
-  const std::string_view text =
-      raw.substr(std::min(raw.find_first_not_of(WHITE_SPACE), raw.size()));
+  const std::string_view text = raw.substr(std::min(firstNotWhiteSpace(raw), raw.size()));
   constexpr std::array<std::pair<std::string_view, TextFormat>, 4> TAGS = {{
       {"[html]", TextFormat::html},
       {"[moodle]", TextFormat::html},
@@ -110,14 +177,19 @@ std::string cleanText(std::string_view raw, TextFormat format) {
   if (const std::optional<TextFormat> tagged = takeFormatTag(raw)) {
     format = *tagged;
   }
-  const bool escaped = raw.find('\\') != NONE;
-  std::string text = escaped ? unescaped(raw) : std::string(raw);
-  if (format == TextFormat::html && text.find_first_of("<&") != NONE) {
-    text = htmlToText(text);
+  // Most texts have neither escapes nor markup: they are joined straight from the file.
+  std::string plain;
+  std::string_view text = raw;
+  if (text.find('\\') != NONE) {
+    plain = unescaped(text);
+    text = plain;
+  }
+  std::string shown;
+  if (format == TextFormat::html && (text.find('<') != NONE || text.find('&') != NONE)) {
+    shown = htmlToText(text);
+    text = shown;
   }
   return joinedWhiteSpace(text);
 }
-
-// One question's lines with the comments taken out, and where each came from in the file.
 
 }  // namespace zq::gift

@@ -12,9 +12,17 @@ namespace zq::gift {
 
 inline constexpr std::size_t NONE = std::string_view::npos;
 inline constexpr std::string_view ESCAPABLE = "~=#{}:\\";  // what a backslash escapes
-inline constexpr std::string_view WHITE_SPACE = " \t\n\r\v\f";
 
 enum class TextFormat { html, plain };
+
+// Space, tab, line feed, vertical tab, form feed and carriage return; a test of its own, as
+// the reader asks it of every byte.
+constexpr bool isWhiteSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The first byte at or after `from` that is not white space, or NONE.
+std::size_t firstNotWhiteSpace(std::string_view text, std::size_t from = 0);
 
 std::string_view trimmed(std::string_view text);
 bool isBlank(std::string_view text);

@@ -195,8 +195,10 @@ class HtmlReader {
   std::string read() {
     out_.reserve(html_.size());
     while (at_ < html_.size()) {
-      const std::size_t special = html_.find_first_of("<&", at_);
-      const std::size_t end = std::min(special, html_.size());
+      std::size_t end = at_;
+      while (end < html_.size() && html_[end] != '<' && html_[end] != '&') {
+        ++end;
+      }
       out_.append(html_.substr(at_, end - at_));
       at_ = end;
       if (at_ == html_.size()) {
@@ -217,8 +219,10 @@ class HtmlReader {
       skipPast("-->", at_ + 4);
       return;
     }
-    const std::size_t close = startsTag(html_, at_) ? html_.find('>', at_) : std::string_view::npos;
+    const std::size_t close =
+        startsTag(html_, at_) && at_ < noCloseFrom_ ? html_.find('>', at_) : std::string_view::npos;
     if (close == std::string_view::npos) {
+      noCloseFrom_ = std::min(noCloseFrom_, at_);
       out_.push_back('<');
       ++at_;
       return;
@@ -253,6 +257,8 @@ class HtmlReader {
 
   std::string_view html_;
   std::size_t at_ = 0;
+  // No '>' comes after here: a '<' after it starts no tag, found without looking again.
+  std::size_t noCloseFrom_ = std::string_view::npos;
   std::string out_;
 };
 
