@@ -13,6 +13,7 @@
 #include "bank/built_in_set.h"
 #include "bank/gift_promises.h"
 #include "bank/html_text.h"
+#include "bank/imported_checks.h"
 #include "bank/question_record.h"
 #include "console/cp437.h"
 #include "console/text_console.h"
@@ -443,12 +444,28 @@ QuestionSet randomSet(std::mt19937& random) {
   return set;
 }
 
+// What the shared checks admit of a set's GIFT: the same questions, an option list of empty
+// feedback being no feedback.
+void expectAdmittedAsTheSame(const QuestionSet& set, const std::string& gift) {
+  const FileReading reading = admitImported(readGift(gift));
+  ASSERT_TRUE(reading.ok()) << gift;
+  EXPECT_EQ(reading.warningCount, 0U) << gift;
+  std::vector<FileQuestion> expected = set.questions;
+  for (FileQuestion& question : expected) {
+    if (!hasFeedback(question)) {
+      question.feedback.clear();
+    }
+  }
+  EXPECT_EQ(reading.set.questions, expected) << gift;
+}
+
 TEST(GiftFormat, EverySetComesBackFromItsGift) {
   std::mt19937 random(1909);
   for (int i = 0; i < 300; ++i) {
     const QuestionSet set = randomSet(random);
     const ExportedText exported = writeGift(set);
     expectSameQuestions(set, readGift(exported.text), exported.text);
+    expectAdmittedAsTheSame(set, exported.text);
     if (HasFatalFailure() || HasNonfatalFailure()) {
       return;
     }
@@ -460,6 +477,7 @@ TEST(GiftFormat, TheBuiltInSetComesBackFromItsGift) {
   ASSERT_EQ(set.questions.size(), static_cast<std::size_t>(QUESTION_COUNT));
   const ExportedText exported = writeGift(set);
   expectSameQuestions(set, readGift(exported.text), exported.text);
+  expectAdmittedAsTheSame(set, exported.text);
 }
 
 TEST(GiftCases, EachKeepsTheReadersPromises) {
