@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "bank/gift_format.h"
-#include "bank/imported_checks.h"
 #include "bank/question_file.h"
+#include "bank/question_formats.h"
 #include "console/terminal.h"
 #include "console/text_console.h"
 
@@ -129,11 +128,12 @@ std::string giftFile(std::int64_t count) {
   return file;
 }
 
-// Reading a GIFT file and the checks every imported format shares, as --check and -q do.
+// Reading a GIFT file as -q and --check do: the whole-file and encoding checks, the reader and
+// the checks every imported format shares.
 void readAndCheckGift(benchmark::State& state) {
   const std::string file = giftFile(state.range(0));
   for (auto _ : state) {
-    zq::FileReading reading = zq::admitImported(zq::readGift(file));
+    zq::FileReading reading = zq::readQuestions("bank.gift", file, std::nullopt);
     benchmark::DoNotOptimize(reading);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
