@@ -26,11 +26,9 @@ bool isBlankCharacter(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Characters, not bytes: a byte that continues a UTF-8 sequence takes no column.
-int columnsIn(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<std::uint8_t>(c) & 0xC0U) != 0x80U;
-  }));
+// Of the white space that starts a line or a text: a character is a byte.
+int columnsIn(std::string_view blanks) {
+  return static_cast<int>(std::min<std::size_t>(blanks.size(), std::numeric_limits<int>::max()));
 }
 
 // Runs of spaces and tabs as one space, trimmed.

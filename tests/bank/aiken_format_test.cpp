@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bank/aiken_promises.h"
 #include "bank/built_in_set.h"
 #include "bank/imported_checks.h"
 #include "bank/question_record.h"
@@ -307,6 +311,18 @@ TEST(Aiken, TheBuiltInSetReadsBackAsItsQuestionsWithTheirRightAnswers) {
   EXPECT_EQ(reading.set.questions.size(), static_cast<std::size_t>(QUESTION_COUNT));
   EXPECT_EQ(reading.set, aikenPart(builtIn));
   EXPECT_EQ(writeAiken(builtIn).notHeld, (std::vector<std::string>{"1 title", "121 explanations"}));
+}
+
+TEST(AikenCases, EachKeepsTheReadersPromises) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(AIKEN_CASES)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(brokenAikenPromise(text.str()), "") << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace
