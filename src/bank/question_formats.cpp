@@ -94,6 +94,7 @@ bool hasGiftAnswers(std::string_view text) {
 
 // Which formats' signs the text has.
 struct Signs {
+  bool quizTitle = false;  // also the sign of a set with none left, as the missed file leaves it
   bool quizQuestion = false;
   bool quizOption = false;
   bool gift = false;
@@ -101,7 +102,7 @@ struct Signs {
 
   std::vector<QuestionFormat> formats() const {
     std::vector<QuestionFormat> found;
-    if (quizQuestion && quizOption) {
+    if (quizTitle || (quizQuestion && quizOption)) {
       found.push_back(QuestionFormat::quiz);
     }
     if (gift) {
@@ -124,6 +125,7 @@ Signs signsOf(std::string_view text) {
     if (line.starts_with(BYTE_ORDER_MARK)) {
       line.remove_prefix(BYTE_ORDER_MARK.size());
     }
+    signs.quizTitle = signs.quizTitle || line.starts_with("title: ");
     signs.quizQuestion = signs.quizQuestion || line.starts_with("# ");
     signs.quizOption = signs.quizOption || line.starts_with("* ") || line.starts_with("- ");
     signs.gift = signs.gift || isGiftLine(line);
@@ -147,8 +149,9 @@ std::string displayName(QuestionFormat format) {
 
 std::string untoldProblem(const std::vector<QuestionFormat>& found) {
   if (found.empty()) {
-    return "is in no format the quiz can tell: it has no line starting '# ' with one starting "
-           "'* ' or '- ' (the quiz's own), no answers in braces, '::name::' or '$CATEGORY:' "
+    return "is in no format the quiz can tell: it has no 'title: ' line and no line starting "
+           "'# ' with one starting '* ' or '- ' (the quiz's own), no answers in braces, "
+           "'::name::' or '$CATEGORY:' "
            "(GIFT) and no line 'ANSWER: ' and a letter (Aiken); name its format with --format "
            "quiz, gift or aiken";
   }

@@ -47,6 +47,7 @@ TEST(QuestionFormats, TheNameTellsTheFormatElseTheContentsSigns) {
       {"-", QUIZ, QuestionFormat::quiz},
       {"birds.txt", "\xEF\xBB\xBF# Which?\r\n- a\r\n- b\r\n", QuestionFormat::quiz},
       {"birds.txt", GIFT, QuestionFormat::gift},
+      {"missed.md", "title: Missed: Birds\n; none is left to practise.\n", QuestionFormat::quiz},
       {"birds", "// birds\n::Wren:: Is the wren small?\n{\nT\n}\n", QuestionFormat::gift},
       {"birds", "$CATEGORY: birds/small\n", QuestionFormat::gift},
       {"birds", "When was the wren named? {#1758}\n", QuestionFormat::gift},
@@ -73,9 +74,10 @@ TEST(QuestionFormats, AFileWhoseFormatCannotBeToldNamesTheFormatsTriedAndTheOpti
   };
   const std::vector<Case> cases = {
       {"Just some words.\n",
-       "is in no format the quiz can tell: it has no line starting '# ' with one starting '* ' "
-       "or '- ' (the quiz's own), no answers in braces, '::name::' or '$CATEGORY:' (GIFT) and no "
-       "line 'ANSWER: ' and a letter (Aiken); name its format with --format quiz, gift or aiken"},
+       "is in no format the quiz can tell: it has no 'title: ' line and no line starting '# ' "
+       "with one starting '* ' or '- ' (the quiz's own), no answers in braces, '::name::' or "
+       "'$CATEGORY:' (GIFT) and no line 'ANSWER: ' and a letter (Aiken); name its format with "
+       "--format quiz, gift or aiken"},
       {QUIZ + "ANSWER: A\n",
        "has the signs of more than one format (the quiz's own and Aiken), so its format cannot "
        "be told; name it with --format quiz or --format aiken"},
