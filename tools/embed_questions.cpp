@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const std::string name = argv[1];
-  if (!zq::loadQuestionFiles({&name, 1}, stderr)) {
+  if (!zq::loadQuestionFiles({&name, 1}, zq::QuestionFormat::quiz, stderr)) {
     return 1;
   }
   std::ofstream(argv[2], std::ios::binary) << embeddedSource(contents(argv[1]));

@@ -9,7 +9,7 @@
 
 #include "bank/built_in_set.h"
 #include "bank/file_report.h"
-#include "bank/question_file.h"
+#include "bank/question_formats.h"
 #include "console/text_console.h"
 #include "flow/command_line.h"
 #include "flow/game.h"
@@ -36,6 +36,8 @@ EM_JS(void, zq_argument_copy, (int at, char* to),
 EM_JS(int, zq_less_motion, (), { return window.zqPage.lessMotion() ? 1 : 0; });
 EM_JS(void, zq_show_errors, (const char* text, int size),
       { window.zqPage.showErrors(HEAPU8.slice(text, text + size)); });
+EM_JS(void, zq_show_warnings, (const char* text, int size),
+      { window.zqPage.showWarnings(HEAPU8.slice(text, text + size)); });
 // clang-format on
 
 namespace {
@@ -98,10 +100,14 @@ int main() {
   }
   if (source > 0) {
     const std::string name = sourcePart(NAME);
-    zq::FileReading reading = zq::readQuestionFile(sourcePart(TEXT));
+    zq::FileReading reading = zq::readQuestions(name, sourcePart(TEXT), std::nullopt);
+    const std::string report = zq::fileReport(name, reading);
     if (!reading.ok()) {
-      showErrors(zq::fileReport(name, reading));
+      showErrors(report);
       return 0;
+    }
+    if (!report.empty()) {
+      zq_show_warnings(report.data(), static_cast<int>(report.size()));
     }
     game.set = std::move(reading.set);
     game.sourceNames = {name};

@@ -197,6 +197,14 @@
     offerOwnQuestions();
   }
 
+  // What the file gave that the quiz left out or changed: said above the screen, and the game
+  // goes on.
+  function showWarnings(message) {
+    const warnings = document.getElementById("warnings");
+    warnings.textContent = message;
+    warnings.hidden = false;
+  }
+
   // Bytes kept in a string a character each, since sessionStorage holds only strings.
   function bytesToString(bytes) {
     let result = "";
@@ -491,6 +499,7 @@
     },
     sourcePart(part) { return source[part]; },
     showErrors(bytes) { showErrors(new TextDecoder().decode(bytes)); },
+    showWarnings(bytes) { showWarnings(new TextDecoder().decode(bytes)); },
     takeKey() { return keys.length ? keys.shift() : -1; },
     // Resolves to 1 when a key is queued (if forKey, 0 or 1, asks for one), 0 at the deadline
     // (-1: none).

@@ -18,8 +18,9 @@ namespace {
 
 enum LongOnly : int { CHECK = 1000, EXPORT, SKIP_OPENING, PLAIN };
 
-constexpr std::array<option, 12> OPTIONS = {{
+constexpr std::array<option, 13> OPTIONS = {{
     {"questions", required_argument, nullptr, 'q'},
+    {"format", required_argument, nullptr, 'f'},
     {"category", required_argument, nullptr, 'c'},
     {"count", required_argument, nullptr, 'n'},
     {"seed", required_argument, nullptr, 's'},
@@ -27,7 +28,7 @@ constexpr std::array<option, 12> OPTIONS = {{
     {"skip-opening", no_argument, nullptr, SKIP_OPENING},
     {"plain", no_argument, nullptr, PLAIN},
     {"check", no_argument, nullptr, CHECK},
-    {"export", no_argument, nullptr, EXPORT},
+    {"export", optional_argument, nullptr, EXPORT},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -46,12 +47,23 @@ std::optional<Number> wholeNumber(std::string_view text, Number least, Number mo
   return value;
 }
 
+std::optional<CommandLineMistake> takeFormat(QuestionFormat& format, std::string_view name) {
+  if (const std::optional<QuestionFormat> named = formatNamed(name)) {
+    format = *named;
+    return std::nullopt;
+  }
+  return CommandLineMistake{"the format must be quiz, gift or aiken, not '" + std::string(name) +
+                            "'"};
+}
+
 // The one option value that is wrong, if one is.
 std::optional<CommandLineMistake> takeValue(CommandLine& line, int option, std::string_view value) {
   switch (option) {
     case 'q':
       line.questionFiles.emplace_back(value);
       return std::nullopt;
+    case 'f':
+      return takeFormat(line.format.emplace(), value);
     case 'c':
       if (value.empty()) {
         return CommandLineMistake{"the category to play needs some of its text"};
@@ -175,6 +187,11 @@ std::optional<CommandLineMistake> checkCombination(CommandLine& line, int operan
   if (operands > 0) {
     return CommandLineMistake{"question files are given with --questions"};
   }
+  if (line.format && line.questionFiles.empty()) {
+    return CommandLineMistake{
+        "option '--format' tells the format of the files read, and none is; the format written "
+        "is --export=FORMAT"};
+  }
   if (line.action == CommandLine::Action::exportSet) {
     if (const auto useless = uselessOption(line)) {
       return CommandLineMistake{"option '" + std::string(*useless) +
@@ -191,7 +208,7 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
   optind = 0;  // afresh, and with GNU's argument permutation
   opterr = 0;  // the words are ours to send, so that no raw byte of them reaches the terminal
   for (;;) {
-    const int option = getopt_long(argc, argv, ":q:c:n:s:m:hV", OPTIONS.data(), nullptr);
+    const int option = getopt_long(argc, argv, ":q:f:c:n:s:m:hV", OPTIONS.data(), nullptr);
     if (option == -1) {
       break;
     }
@@ -201,6 +218,11 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
         break;
       case EXPORT:
         line.action = CommandLine::Action::exportSet;
+        if (optarg != nullptr) {
+          if (auto mistake = takeFormat(line.exportFormat, optarg)) {
+            return *mistake;
+          }
+        }
         break;
       case SKIP_OPENING:
         line.skipOpening = true;
@@ -235,13 +257,16 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
 
 std::string usageText() {
   return "Usage: zephrolanic-quiz [OPTION]...\n"
-         "       zephrolanic-quiz --check FILE...\n"
-         "       zephrolanic-quiz --export [-q FILE]...\n"
+         "       zephrolanic-quiz --check [-f NAME] FILE...\n"
+         "       zephrolanic-quiz --export[=FORMAT] [-q FILE]...\n"
          "A multiple-choice quiz on the history, theory and practice of flight, played at\n"
          "the terminal. With no option it plays its own 121 questions.\n"
          "\n"
          "  -q, --questions FILE  play the questions of FILE instead; given again, the\n"
          "                        sets are joined; - reads standard input\n"
+         "  -f, --format NAME     read every file as NAME: quiz (the quiz's own), gift\n"
+         "                        or aiken; else each file's is told by its name's\n"
+         "                        ending (.gift, .aiken) or by what it holds\n"
          "  -c, --category TEXT   play only the questions whose category contains TEXT,\n"
          "                        in any case; given again, those of any of them\n"
          "  -n, --count N         ask at most N questions\n"
@@ -255,8 +280,9 @@ std::string usageText() {
          "      --plain           play in plain lines, answered with numbers: for screen\n"
          "                        readers, braille displays, dumb terminals and pipes\n"
          "      --check           check the question files given and say what is wrong\n"
-         "      --export          print the questions that would be played, as a question\n"
-         "                        file\n"
+         "      --export[=FORMAT] print the questions that would be played, as a quiz\n"
+         "                        file, or in the FORMAT named (gift or aiken); what the\n"
+         "                        format cannot hold is said on standard error\n"
          "  -h, --help            show this help and exit\n"
          "  -V, --version         show the version and exit\n"
          "\n"

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "bank/question_formats.h"
+
 namespace zq {
 
 // The largest seed: the random generator's state has 24 bits, and a seed is that state.
@@ -18,12 +20,14 @@ struct CommandLine {
   Action action = Action::play;
   std::vector<std::string> questionFiles;  // in order; "-" is standard input
   std::vector<std::string> categories;     // texts one of which a question's category contains
-  std::optional<int> questionLimit;        // at least 1
-  std::optional<std::uint32_t> seed;       // the generator's state; else the clock seeds it
-  std::optional<std::string> missedFile;   // where the questions answered wrongly go
-  bool skipOpening = false;                // no logo and no title card
-  bool plain = false;                      // the game as appended lines
-  std::vector<std::string> checkFiles;     // those given with --questions first
+  std::optional<QuestionFormat> format;    // of every file read; else each file's own
+  QuestionFormat exportFormat = QuestionFormat::quiz;
+  std::optional<int> questionLimit;       // at least 1
+  std::optional<std::uint32_t> seed;      // the generator's state; else the clock seeds it
+  std::optional<std::string> missedFile;  // where the questions answered wrongly go
+  bool skipOpening = false;               // no logo and no title card
+  bool plain = false;                     // the game as appended lines
+  std::vector<std::string> checkFiles;    // those given with --questions first
 };
 
 // Why the command line cannot be followed, in a short sentence.

@@ -100,6 +100,32 @@ int play(const CommandLine& line, Game game, const std::vector<bool>& chosen,
   return missedFile ? saveMissedFile(*missedFile, *left, out, stderr) : 0;
 }
 
+std::string_view formatTitle(QuestionFormat format) {
+  switch (format) {
+    case QuestionFormat::gift:
+      return "GIFT";
+    case QuestionFormat::aiken:
+      return "Aiken";
+    default:
+      return "The quiz's own format";
+  }
+}
+
+// The set on standard output, and what the format could not hold on standard error.
+void exportSet(const QuestionSet& set, QuestionFormat format, CheckedOutput& out) {
+  const ExportedText exported = writeQuestions(set, format);
+  out.put(exported.text);
+  if (exported.notHeld.empty()) {
+    return;
+  }
+  std::string lost;
+  for (std::size_t i = 0; i < exported.notHeld.size(); ++i) {
+    lost += (i == 0 ? "" : i + 1 == exported.notHeld.size() ? " and " : ", ") + exported.notHeld[i];
+  }
+  std::fprintf(stderr, "zephrolanic-quiz: %s cannot hold %s; they are left out\n",
+               std::string(formatTitle(format)).c_str(), lost.c_str());
+}
+
 // What standard output could not take is an error, as GNU programs end.
 bool closeStandardOutput(CheckedOutput& out) {
   const int failure = out.close();
@@ -119,7 +145,7 @@ int act(const CommandLine& line, OwnQuestionSet ownSet, const PlayOnTerminal& pl
       out.put(versionText());
       return 0;
     case CommandLine::Action::check:
-      return checkQuestionFiles(line.checkFiles, out, stderr) ? 0 : 1;
+      return checkQuestionFiles(line.checkFiles, line.format, out, stderr) ? 0 : 1;
     default:
       break;
   }
@@ -128,7 +154,8 @@ int act(const CommandLine& line, OwnQuestionSet ownSet, const PlayOnTerminal& pl
   if (line.questionFiles.empty()) {
     game.set = ownSet();
   } else {
-    std::optional<LoadedQuestions> loaded = loadQuestionFiles(line.questionFiles, stderr);
+    std::optional<LoadedQuestions> loaded =
+        loadQuestionFiles(line.questionFiles, line.format, stderr);
     if (!loaded) {
       return 1;
     }
@@ -141,7 +168,7 @@ int act(const CommandLine& line, OwnQuestionSet ownSet, const PlayOnTerminal& pl
     return 1;
   }
   if (line.action == CommandLine::Action::exportSet) {
-    out.put(writeQuestionFile(chosenQuestions(game.set, *chosen)));
+    exportSet(chosenQuestions(game.set, *chosen), line.exportFormat, out);
     return 0;
   }
   return play(line, std::move(game), *chosen, parts, playOnTerminal, out);

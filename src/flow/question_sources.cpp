@@ -98,13 +98,14 @@ struct ReadSet {
 };
 
 // The file's set, or nothing after its problems have been reported.
-std::optional<ReadSet> readAndReport(const std::string& name, std::FILE* errors) {
+std::optional<ReadSet> readAndReport(const std::string& name, std::optional<QuestionFormat> forced,
+                                     std::FILE* errors) {
   const SourceText source = readSource(name);
   if (!source.problem.empty()) {
     std::fprintf(errors, "%s: error: %s\n", shownName(name).c_str(), source.problem.c_str());
     return std::nullopt;
   }
-  FileReading reading = readQuestionFile(source.text);
+  FileReading reading = readQuestions(name, source.text, forced);
   if (!report(name, reading, errors)) {
     return std::nullopt;
   }
@@ -144,12 +145,13 @@ std::string checkedFileLines(const std::string& shown, const ReadSet& read) {
 }  // namespace
 
 std::optional<LoadedQuestions> loadQuestionFiles(std::span<const std::string> names,
+                                                 std::optional<QuestionFormat> forced,
                                                  std::FILE* errors) {
   LoadedQuestions loaded;
   QuestionSet& joined = loaded.set;
   bool valid = true;
   for (const std::string& name : names) {
-    std::optional<ReadSet> read = readAndReport(name, errors);
+    std::optional<ReadSet> read = readAndReport(name, forced, errors);
     if (!read) {
       valid = false;
       continue;
@@ -169,10 +171,11 @@ std::optional<LoadedQuestions> loadQuestionFiles(std::span<const std::string> na
   return loaded;
 }
 
-bool checkQuestionFiles(std::span<const std::string> names, CheckedOutput& out, std::FILE* errors) {
+bool checkQuestionFiles(std::span<const std::string> names, std::optional<QuestionFormat> forced,
+                        CheckedOutput& out, std::FILE* errors) {
   bool valid = true;
   for (const std::string& name : names) {
-    const std::optional<ReadSet> read = readAndReport(name, errors);
+    const std::optional<ReadSet> read = readAndReport(name, forced, errors);
     if (!read) {
       valid = false;
       continue;

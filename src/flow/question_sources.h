@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bank/question_file.h"
+#include "bank/question_formats.h"
 #include "flow/checked_output.h"
 
 namespace zq {
@@ -38,15 +39,18 @@ struct LoadedQuestions {
   std::vector<SourcePart> parts;  // in the order given
 };
 
-// Reads and checks the question files and joins their sets in order (the title is the first
-// one given). Every problem goes to `errors`, a line each, as FILE:LINE:COLUMN: error: MESSAGE;
-// nothing is returned when there was any.
+// Reads and checks the question files, each in the format forced or else its own, and joins their
+// sets in order (the title is the first one given). Every problem goes to `errors`, a line each,
+// as FILE:LINE:COLUMN: error: MESSAGE, and every warning as FILE:LINE:COLUMN: warning: MESSAGE;
+// nothing is returned when there was any problem.
 std::optional<LoadedQuestions> loadQuestionFiles(std::span<const std::string> names,
+                                                 std::optional<QuestionFormat> forced,
                                                  std::FILE* errors);
 
 // Checks the files without playing them: for each valid one its counts of questions and of
 // those skipped, and of each category's questions, on `out`; the problems and the warnings on
 // `errors`. True when every file is valid, whatever the warnings.
-bool checkQuestionFiles(std::span<const std::string> names, CheckedOutput& out, std::FILE* errors);
+bool checkQuestionFiles(std::span<const std::string> names, std::optional<QuestionFormat> forced,
+                        CheckedOutput& out, std::FILE* errors);
 
 }  // namespace zq

@@ -92,7 +92,7 @@ TEST(QuizOptions, CheckSaysWhatEachFileHoldsOrWhereItIsWrong) {
 
 TEST(QuizOptions, AFileWithErrorsIsNotPlayedAndTheTerminalIsNotTouched) {
   const ScratchFolder folder;
-  const std::string bad = folder.write("bad.md", "# Where is the rest?\n");
+  const std::string bad = folder.write("bad.md", "# Where is the rest?\n- Not here\n");
   PtySession quiz(QUIZ_BINARY, {}, {"-q", bad});
   EXPECT_EQ(quiz.waitForExit(), 1);
   EXPECT_FALSE(quiz.onAlternateScreen());

@@ -20,9 +20,10 @@ std::variant<CommandLine, CommandLineMistake> parsed(std::vector<std::string> wo
 }
 
 TEST(CommandLine, ReadsEveryOptionInItsLongAndShortForms) {
-  const auto line = std::get<CommandLine>(parsed(
-      {"-q", "birds.md", "--questions=trees.md", "--questions", "-", "-n5", "--seed", "16777215",
-       "-m", "missed.md", "--skip-opening", "-c", "sea", "--category=Garden", "-cé"}));
+  const auto line = std::get<CommandLine>(
+      parsed({"-q", "birds.md", "--questions=trees.md", "--questions", "-", "-n5", "--seed",
+              "16777215", "-m", "missed.md", "--skip-opening", "-c", "sea", "--category=Garden",
+              "-cé", "-f", "aiken", "--format=gift"}));
   EXPECT_EQ(line.action, CommandLine::Action::play);
   EXPECT_EQ(line.questionFiles, (std::vector<std::string>{"birds.md", "trees.md", "-"}));
   EXPECT_EQ(line.questionLimit, 5);
@@ -30,12 +31,15 @@ TEST(CommandLine, ReadsEveryOptionInItsLongAndShortForms) {
   EXPECT_EQ(line.missedFile, "missed.md");
   EXPECT_TRUE(line.skipOpening);
   EXPECT_EQ(line.categories, (std::vector<std::string>{"sea", "Garden", "é"}));
+  EXPECT_EQ(line.format, QuestionFormat::gift);
 
   const auto plain = std::get<CommandLine>(parsed({}));
   EXPECT_EQ(plain.action, CommandLine::Action::play);
   EXPECT_TRUE(plain.questionFiles.empty());
   EXPECT_FALSE(plain.questionLimit || plain.seed || plain.missedFile || plain.skipOpening);
   EXPECT_TRUE(plain.categories.empty());
+  EXPECT_FALSE(plain.format);
+  EXPECT_EQ(plain.exportFormat, QuestionFormat::quiz);
 }
 
 TEST(CommandLine, TellsTheActionAskedFor) {
@@ -59,6 +63,20 @@ TEST(CommandLine, TellsTheActionAskedFor) {
       (std::vector<std::string>{"b.md", "-", "a.md"}));
   EXPECT_EQ(std::get<CommandLine>(parsed({"-q", "f.md", "--check"})).checkFiles,
             (std::vector<std::string>{"f.md"}));
+  struct Written {
+    const char* option;
+    QuestionFormat format;
+  };
+  for (const Written& c :
+       {Written{"--export", QuestionFormat::quiz}, Written{"--export=quiz", QuestionFormat::quiz},
+        Written{"--export=gift", QuestionFormat::gift},
+        Written{"--exp=aiken", QuestionFormat::aiken}}) {
+    const auto line = std::get<CommandLine>(parsed({c.option, "-f", "quiz", "-q", "a.txt"}));
+    EXPECT_EQ(line.exportFormat, c.format) << c.option;
+    EXPECT_EQ(line.format, QuestionFormat::quiz) << c.option;
+  }
+  EXPECT_EQ(std::get<CommandLine>(parsed({"--check", "-f", "aiken", "a.txt"})).format,
+            QuestionFormat::aiken);
 }
 
 TEST(CommandLine, SaysWhatIsWrongWithAMistake) {
@@ -73,7 +91,17 @@ TEST(CommandLine, SaysWhatIsWrongWithAMistake) {
       {{"-z"}, "invalid option -- 'z'"},
       {{"-hz"}, "invalid option -- 'z'"},
       {{"--check=foo", "a.md"}, "option '--check' doesn't allow an argument"},
-      {{"--export=yes"}, "option '--export' doesn't allow an argument"},
+      {{"--export=yes"}, "the format must be quiz, gift or aiken, not 'yes'"},
+      {{"--export="}, "the format must be quiz, gift or aiken, not ''"},
+      {{"-f", "GIFT", "-q", "a.txt"}, "the format must be quiz, gift or aiken, not 'GIFT'"},
+      {{"--format=moodle", "-q", "a.txt"}, "the format must be quiz, gift or aiken, not 'moodle'"},
+      {{"-f"}, "option requires an argument -- 'f'"},
+      {{"--export", "-f", "gift"},
+       "option '--format' tells the format of the files read, and none is; the format written "
+       "is --export=FORMAT"},
+      {{"-f", "aiken"},
+       "option '--format' tells the format of the files read, and none is; the format written "
+       "is --export=FORMAT"},
       {{"--help=x"}, "option '--help' doesn't allow an argument"},
       {{"--vers=1"}, "option '--version' doesn't allow an argument"},
       {{"--c"}, "option '--c' is ambiguous; possibilities: '--category' '--check' '--count'"},

@@ -334,6 +334,20 @@ test("a player's file with a mistake shows where it is, and no game starts", asy
   await page.context().close();
 });
 
+test("a GIFT file is played with its option's feedback on the verdict row, and what it left out is said above the game", async () => {
+  const page = await openQuiz("/?questions=files/birds.gift");
+  await page.waitForSelector("#warnings:not([hidden])");
+  assert.match(await page.textContent("#warnings"), /^files\/birds\.gift:9:\d+: warning: /);
+  assert.equal(await page.getAttribute("#warnings", "role"), null);
+  assert.equal(await page.isHidden("#errors"), true);
+  await throughOpening(page);
+  assert.match((await screenRows(page)).slice(5, 8).join(" "), /famous for mimicking car alarms\?/);
+  await page.keyboard.press("2");
+  await page.keyboard.press("Enter");
+  await waitForText(page, "Right. Starlings copy what they hear.", 17);
+  await page.context().close();
+});
+
 test("only a file on the page's own site is fetched, and a missing one is said to be missing", async () => {
   const cases = [
     ["https://example.com/questions.txt", "only a file on this site, by a relative address, can be played"],

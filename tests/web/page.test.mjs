@@ -19,7 +19,7 @@ function recordViolations() {
                             (event) => window.zqViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
 }
 
-test("a load and a game's start ask only for files that are there, breach no rule of the page's policy, and the picker offers .md and .txt", async () => {
+test("a load and a game's start ask only for files that are there, breach no rule of the page's policy, and the picker offers each format's endings", async () => {
   session.answered.length = 0;
   const page = await session.newPage("/?questions=files/two_questions.txt", { initScripts: [recordViolations] });
   await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
@@ -35,7 +35,7 @@ test("a load and a game's start ask only for files that are there, breach no rul
   }
   assert.deepEqual(await page.evaluate(() => window.zqViolations), []);
   const accepted = (await page.getAttribute("#file", "accept")).split(",");
-  for (const type of [".md", ".txt"]) assert.ok(accepted.includes(type), type);
+  for (const type of [".md", ".txt", ".gift", ".aiken"]) assert.ok(accepted.includes(type), type);
   assert.deepEqual(page.problems, []);
   await page.context().close();
 });
