@@ -98,7 +98,9 @@ ExportedText writeGift(const QuestionSet& set) {
   for (const FileQuestion& question : set.questions) {
     if (question.category != category) {
       category = question.category;
-      out += category.empty() ? "$CATEGORY:" : "$CATEGORY: ";
+      // In the course's own categories, as Moodle writes them; the reader takes "$course$/" off
+      // once, so a category that starts with it comes back whole.
+      out += category.empty() ? "$CATEGORY:" : "$CATEGORY: $course$/";
       appendUnicode(out, category);
       out += "\n\n";
     }

@@ -371,7 +371,7 @@ TEST(GiftFormat, WritesTheTitleAsACommentAndEscapesWhatGiftWould) {
   const ExportedText exported = writeGift(set);
   EXPECT_EQ(exported.text,
             "// Symbols: {a} = ~b\n\n"
-            "$CATEGORY: Maths/Signs\n\n"
+            "$CATEGORY: $course$/Maths/Signs\n\n"
             "::\\:\\:n\\:\\:::[html]&\\#91;plain] Is 2 &gt; 1 &amp; 1 &lt; 2? \\{x\\} \\= \\~y "
             "\\#z \\:w \\\\v{\n"
             "~&\\#37;50%half\n"

@@ -8,6 +8,7 @@
 
 #include "bank/file_characters.h"
 #include "bank/gift_format.h"
+#include "bank/imported_checks.h"
 #include "console/cp437.h"
 #include "console/text_console.h"
 
@@ -203,6 +204,19 @@ std::string brokenRoundTripPromise(const ImportedFile& file) {
   return {};
 }
 
+// What the shared checks admit comes back from its GIFT through them as the same questions.
+std::string brokenAdmittedPromise(const ImportedFile& file) {
+  const FileReading reading = admitImported(file);
+  if (!reading.ok()) {
+    return {};
+  }
+  const FileReading again = admitImported(readGift(writeGift(reading.set).text));
+  if (!again.ok() || again.set.questions != reading.set.questions) {
+    return "the admitted questions read back from their written GIFT differ";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string brokenGiftPromise(std::string_view input) {
@@ -225,7 +239,13 @@ std::string brokenGiftPromise(std::string_view input) {
       return broken;
     }
   }
-  return file.errors.empty() ? brokenRoundTripPromise(file) : std::string();
+  if (!file.errors.empty()) {
+    return {};
+  }
+  if (std::string broken = brokenRoundTripPromise(file); !broken.empty()) {
+    return broken;
+  }
+  return brokenAdmittedPromise(file);
 }
 
 }  // namespace zq
