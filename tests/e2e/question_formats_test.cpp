@@ -198,5 +198,41 @@ TEST(OtherFormats, TheOwnSetExportedToGiftAndAikenReadsBackAsTheSameQuestions) {
   EXPECT_EQ(garden.out.find("sea parrot"), std::string::npos) << garden.out;
 }
 
+TEST(OtherFormats, AGiftSetWrittenInTheQuizsFormatReadsBackTheSameWithItsFeedbackAndCategories) {
+  const ScratchFolder folder;
+  const std::string birds = folder.write("birds.gift", BIRDS_GIFT);
+  const Outcome quiz = runWithoutTerminal({"--export", "-q", birds});
+  ASSERT_EQ(quiz.status, 0) << quiz.errors;
+  const std::string quizFile = folder.write("birds.md", quiz.out);
+  const Outcome direct = runWithoutTerminal({"--export=gift", "-q", birds});
+  const Outcome throughQuiz = runWithoutTerminal({"--export=gift", "-q", quizFile});
+  EXPECT_EQ(throughQuiz.status, 0) << throughQuiz.errors;
+  // The question's name is the one thing the quiz's format has no place for.
+  EXPECT_EQ(throughQuiz.out,
+            std::string(direct.out).replace(direct.out.find("::Starling::"), 12, ""));
+  EXPECT_NE(direct.out.find("#Starlings copy what they hear."), std::string::npos) << direct.out;
+  EXPECT_EQ(runWithoutTerminal({"--check", quizFile}).out,
+            quizFile + ": 2 questions\n  Birds/Garden: 1 question\n  Birds/Seabirds: 1 question\n");
+}
+
+TEST(OtherFormats, AMissedSetPlayedForOneCategoryKeepsTheOthersQuestions) {
+  const ScratchFolder folder;
+  const std::string missed =
+      folder.write("missed.md",
+                   "title: Missed: Birds\n"
+                   "category: Sea\n"
+                   "# Which seabird is called the sea parrot?\n* The puffin\n- The gannet\n"
+                   "# Which seabird dives from the greatest height?\n* The gannet\n- The puffin\n"
+                   "category: Garden\n"
+                   "# Which bird mimics car alarms?\n- The wren\n* The starling\n");
+  const Outcome played =
+      runWithoutTerminal({"--plain", "-q", missed, "-m", missed, "-c", "garden"}, "2\n");
+  EXPECT_EQ(played.status, 0) << played.errors;
+  EXPECT_NE(played.out.find("2 questions left to practise in " + missed + "."), std::string::npos)
+      << played.out;
+  EXPECT_EQ(runWithoutTerminal({"--check", missed}).out,
+            missed + ": 2 questions\n  Sea: 2 questions\n");
+}
+
 }  // namespace
 }  // namespace zq::e2e
