@@ -286,7 +286,7 @@ std::string usageText() {
          "  -h, --help            show this help and exit\n"
          "  -V, --version         show the version and exit\n"
          "\n"
-         "The question file's format is described in the manual, zephrolanic-quiz(6).\n";
+         "The formats of question files are described in the manual, zephrolanic-quiz(6).\n";
 }
 
 // Whether the tones can sound is settled when the program is built.
