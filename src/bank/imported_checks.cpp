@@ -2,6 +2,7 @@
 #include "bank/imported_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -95,6 +96,58 @@ void appendStandIn(std::string& out, std::string_view text) {
   }
 }
 
+// An accented letter as editors that keep accents apart from their letters save it (macOS's
+// among them): the plain letter, then the accent.
+struct Composition {
+  char letter;
+  char32_t accent;
+  char32_t composed;  // a letter of code page 437
+};
+
+constexpr std::array<Composition, 31> COMPOSITIONS = {{
+    {'C', U'\u0327', U'\u00C7'}, {'u', U'\u0308', U'\u00FC'}, {'e', U'\u0301', U'\u00E9'},
+    {'a', U'\u0302', U'\u00E2'}, {'a', U'\u0308', U'\u00E4'}, {'a', U'\u0300', U'\u00E0'},
+    {'a', U'\u030A', U'\u00E5'}, {'c', U'\u0327', U'\u00E7'}, {'e', U'\u0302', U'\u00EA'},
+    {'e', U'\u0308', U'\u00EB'}, {'e', U'\u0300', U'\u00E8'}, {'i', U'\u0308', U'\u00EF'},
+    {'i', U'\u0302', U'\u00EE'}, {'i', U'\u0300', U'\u00EC'}, {'A', U'\u0308', U'\u00C4'},
+    {'A', U'\u030A', U'\u00C5'}, {'E', U'\u0301', U'\u00C9'}, {'o', U'\u0302', U'\u00F4'},
+    {'o', U'\u0308', U'\u00F6'}, {'o', U'\u0300', U'\u00F2'}, {'u', U'\u0302', U'\u00FB'},
+    {'u', U'\u0300', U'\u00F9'}, {'y', U'\u0308', U'\u00FF'}, {'O', U'\u0308', U'\u00D6'},
+    {'U', U'\u0308', U'\u00DC'}, {'a', U'\u0301', U'\u00E1'}, {'i', U'\u0301', U'\u00ED'},
+    {'o', U'\u0301', U'\u00F3'}, {'u', U'\u0301', U'\u00FA'}, {'n', U'\u0303', U'\u00F1'},
+    {'N', U'\u0303', U'\u00D1'},
+}};
+
+// Accents whose letter is their obvious stand-in, as A is for an A with a grave accent; other
+// combining marks can change what a text says (a stroke through = makes it "not equal").
+bool isDroppableAccent(char32_t mark) {
+  return (mark >= U'\u0300' && mark <= U'\u030C') || mark == U'\u0323' || mark == U'\u0327' ||
+         mark == U'\u0328';
+}
+
+bool isPlainLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// An accent after the plain letter it belongs to: the code page's accented letter where it has
+// one, else the plain letter stands in. False where the mark is none of these.
+bool takeAccent(std::string& out, char32_t mark, std::string_view bytes, StandIns& standIns) {
+  if (out.empty() || !isPlainLetter(out.back()) || !isDroppableAccent(mark)) {
+    return false;
+  }
+  const char letter = out.back();
+  const auto* found = std::find_if(
+      COMPOSITIONS.begin(), COMPOSITIONS.end(), [letter, mark](const Composition& composition) {
+        return composition.letter == letter && composition.accent == mark;
+      });
+  if (found != COMPOSITIONS.end()) {
+    out.back() = static_cast<char>(glyphCodeOf(found->composed).value_or(' '));
+  } else {
+    standIns.add(mark, bytes, "");
+  }
+  return true;
+}
+
 // Appends what shows the character; why nothing can, where nothing can.
 std::string appendScreenCharacter(std::string& out, char32_t character, std::string_view bytes,
                                   StandIns& standIns) {
@@ -104,6 +157,9 @@ std::string appendScreenCharacter(std::string& out, char32_t character, std::str
   }
   if (isControlCharacter(character)) {
     return "a control character (" + codePointName(character) + ")";
+  }
+  if (takeAccent(out, character, bytes, standIns)) {
+    return {};
   }
   const std::optional<std::uint8_t> code = glyphCodeOf(character);
   if (code && !TextConsole::isControlCode(*code)) {

@@ -56,7 +56,13 @@ TEST(ImportedChecks, EachStandInTakesThePlaceOfItsCharacterAndIsCounted) {
       {"in\u00ADcred\u200Bible", "incredible", "U+00AD left out, U+200B left out"},
       {"10 \u03BCm, 5 \u2126", "10 \xE6m, 5 \xEA", "\u03BC as \u00B5, \u2126 as \u03A9"},
       {"• one", "\xF9 one", "• as ∙"},
-      // Code page 437 has these: nothing is replaced.
+      {"A\u0300 bient\u00F4t, Dvor\u030Ca\u0301k", "A bient\x93t, Dvor\xA0k",
+       "U+0300 left out, U+030C left out"},
+      // Code page 437 has these, also with their accents apart: nothing is replaced.
+      {"Ble\u0301riot, Zu\u0308rich, N\u0303, c\u0327a",
+       "Bl\x82riot, Z\x81rich, \xA5, \x87"
+       "a",
+       ""},
       {"Café à Zürich, Æsop", "", ""},
       {"é è ê à â ç É Ä Ö Ü Å Æ Ç Ñ",
        "\x82 \x8A \x88 \x85 \x83 \x87 \x90 \x8E \x99 \x9A \x8F \x92 "
@@ -157,6 +163,12 @@ TEST(ImportedChecks, AQuestionWithACharacterThatCannotBeShownIsSkippedAtItsText)
       {"bytes that are not UTF-8 in the category",
        with(questionAt(40, "Hot?"), [](ImportedQuestion& q) { q.category = "Caf\xE9"; }), 40, 1,
        "question at line 40: the category has bytes that are not UTF-8; skipped"},
+      {"a mark that would change what the text says", questionAt(40, "Is 1 =\u0338 2?"), 40, 1,
+       "question at line 40: the question has character U+0338, which the screen cannot show and "
+       "has no stand-in for; skipped"},
+      {"an accent on no letter", questionAt(40, "Which \u0301?"), 40, 1,
+       "question at line 40: the question has character U+0301, which the screen cannot show and "
+       "has no stand-in for; skipped"},
       {"a direction override in the name, not quoted",
        with(questionAt(40, "Left?"), [](ImportedQuestion& q) { q.name = "a\u202Eb"; }), 40, 1,
        "question at line 40: the name has character U+202E, which the screen cannot show and "
