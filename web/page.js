@@ -305,8 +305,8 @@
   }
 
   // What a screen reader hears, as a line mode would write it: a question and its numbered
-  // options once, then the option under the bar as it moves; at the reveal only the verdict and
-  // the explanation; the score as a sentence; other screens as their text, once a burst of
+  // options once, then the option under the bar as it moves; at the reveal only the verdict, the
+  // chosen option's feedback after it, and the explanation; the score as a sentence; other screens as their text, once a burst of
   // draws is over.
   let announce = null, announced = "", spokenQuestion = "", spokenBar = 0;
   // Box-drawing, block and shade glyphs are pictures, which a screen reader would read out
@@ -343,8 +343,11 @@
       // Row 23's keys were said with the question.
       const explanation = text.slice(17, 22).map(readable).filter((line) => line !== "");
       const right = choices.findIndex((_, at) => blinkingRows.has(10 + at)) + 1;
+      // The verdict row holds the chosen option's feedback after "Right." or "Wrong.".
+      const feedback = verdict.replace(/^(Right|Wrong)\. */, "");
       const said = verdict.startsWith("Wrong") && right > 0
-        ? "Wrong. The right answer is " + right + ": " + choices[right - 1] + "."
+        ? ["Wrong. The right answer is " + right + ": " + choices[right - 1] + ".", feedback]
+          .filter((part) => part !== "").join(" ")
         : verdict;
       return [said, ...explanation].join("\n");
     }

@@ -307,6 +307,33 @@ test("the live region speaks as a line mode writes: the question once, the bar's
   await page.context().close();
 });
 
+test("the live region says the chosen option's feedback after the verdict, and no explanation where there is none", async () => {
+  const page = await openQuiz("/?questions=files/feedback.txt&count=2");
+  await throughOpening(page);
+  const live = () => page.evaluate(() => document.getElementById("live").textContent);
+  const says = (pattern) => page.waitForFunction((source) => new RegExp(source).test(document.getElementById("live").textContent),
+                                                 pattern.source, { polling: 20 });
+  // Option 1 is wrong in both questions, option 2 right.
+  const SAID = {
+    "air at sea level": ["Wrong. The right answer is 2: Nitrogen. Oxygen is about 21 percent of dry air.",
+                         "Right. Nitrogen is about 78 percent of dry air."],
+    "biplane": ["Wrong. The right answer is 2: Two. One main wing makes a monoplane.", "Right. Bi- means two."],
+  };
+  for (const [option, verdict] of [["1", /^Wrong\./], ["2", /^Right\./]]) {
+    if (option === "2") {
+      await page.keyboard.press(" ");
+      await waitForQuestion(page);
+    }
+    const question = (await screenRows(page)).slice(0, 9).join(" ");
+    const [, said] = Object.entries(SAID).find(([words]) => question.includes(words));
+    await page.keyboard.press(option);
+    await page.keyboard.press("Enter");
+    await says(verdict);
+    assert.equal(await live(), said[Number(option) - 1]);
+  }
+  await page.context().close();
+});
+
 test("the title card is said without its box, the logo's words once at rest, a file's errors as an alert", async () => {
   const page = await openQuiz("/", { initScripts: [() => {
     window.zqSaid = [];
