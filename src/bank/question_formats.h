@@ -5,10 +5,11 @@
 // way in and out of each.
 //
 // By name: a file ending in .gift is GIFT, one ending in .aiken is Aiken (in any case). Otherwise
-// by its signs: a line starting '# ' and one starting '* ' or '- ' (the quiz's own format); an
-// answer block in braces that holds '=' or '~', starts with '#' or is T, F, TRUE or FALSE, or a
-// line starting '::' (a name) or '$CATEGORY:' (GIFT); a line 'ANSWER: ' and a letter (Aiken). A
-// file with the signs of no format, or of more than one, must be named with --format.
+// by its signs: a 'title: ' line, or a line starting '# ' and one starting '* ' or '- ' (the
+// quiz's own format); an answer block in braces that holds '=' or '~', starts with '#' or is T,
+// F, TRUE or FALSE, or a line starting '::' (a name) or '$CATEGORY:' (GIFT); a line 'ANSWER: '
+// and a letter (Aiken). A file with the signs of no format, or of more than one, must be named
+// with --format.
 
 #include <optional>
 #include <string_view>
