@@ -206,11 +206,12 @@ std::string kilobytes(long kb) {
 // is written as it is made: the child that reads it starts with the driver's memory.
 struct ReaderLoad {
   const char* name;
+  const char* fileName;  // whose extension tells the format
   void (*write)(std::ofstream& out, std::size_t size);
 };
 
-constexpr std::array<ReaderLoad, 3> READER_LOADS = {{
-    {"the smallest questions",
+constexpr std::array<ReaderLoad, 4> READER_LOADS = {{
+    {"the smallest questions", "load.md",
      [](std::ofstream& out, std::size_t size) {
        const std::string smallest = "# a\n- b\n* c\n> d\n";
        for (std::size_t written = 0; written + smallest.size() <= size;
@@ -218,7 +219,7 @@ constexpr std::array<ReaderLoad, 3> READER_LOADS = {{
          out << smallest;
        }
      }},
-    {"one option of one-letter words",
+    {"one option of one-letter words", "load.md",
      [](std::ofstream& out, std::size_t size) {
        out << "# q\n- ";
        for (std::size_t written = 0; written + 3 <= size; written += 3) {
@@ -226,7 +227,7 @@ constexpr std::array<ReaderLoad, 3> READER_LOADS = {{
        }
        out << "\n* c\n> d\n";
      }},
-    {"100,000 questions of the micro-benchmark's kind",
+    {"100,000 questions of the micro-benchmark's kind", "load.md",
      [](std::ofstream& out, std::size_t /*size*/) {
        out << "title: Three kinds\n";
        for (int i = 0; i < 100'000; ++i) {
@@ -238,15 +239,35 @@ constexpr std::array<ReaderLoad, 3> READER_LOADS = {{
                 "1,000.\n---\n";
        }
      }},
+    {"100,000 GIFT questions of that kind", "load.gift",
+     [](std::ofstream& out, std::size_t /*size*/) {
+       out << "// Three kinds\n\n";
+       for (int i = 0; i < 100'000; ++i) {
+         out << "// question " << i + 1
+             << "\nLouis Bl\xC3\xA9riot first flew across the English Channel in 1909. Where did "
+                "he land?{\n~Calais\n=Dover\n~Brighton\n####His Bl\xC3\xA9riot XI took about 37 "
+                "minutes from near Calais, and the flight won him\nthe Daily Mail's prize of "
+                "\xC2\xA3"
+                "1,000.\n}\n\n";
+       }
+     }},
 }};
+
+double cpuMilliseconds(const rusage& usage) {
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // The peak memory of `--check` on each file, beside the file's size.
 void measureReader(const std::string& quizPath, std::vector<Row>& rows) {
   progress("the question file reader's memory");
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zq-bench-reader";
   std::filesystem::create_directories(folder);
-  const std::filesystem::path file = folder / "load.md";
+  std::vector<double> cpu;
   for (const ReaderLoad& load : READER_LOADS) {
+    const std::filesystem::path file = folder / load.fileName;
     {
       std::ofstream out(file, std::ios::binary);
       load.write(out, std::size_t{96} << 20);
@@ -257,7 +278,12 @@ void measureReader(const std::string& quizPath, std::vector<Row>& rows) {
     rows.push_back({std::string("peak memory of --check: ") + load.name,
                     kilobytes(check.usage().ru_maxrss), format("%.0f KiB (the file)", fileKib),
                     ratio(static_cast<double>(check.usage().ru_maxrss), fileKib), "within 3x"});
+    cpu.push_back(cpuMilliseconds(check.usage()));
+    std::filesystem::remove(file);
   }
+  rows.push_back({"CPU of --check: 100,000 GIFT questions", format("%.0f ms", cpu[3]),
+                  format("%.0f ms (the quiz's own format)", cpu[2]), ratio(cpu[3], cpu[2]),
+                  "under 200 ms"});
   std::filesystem::remove_all(folder);
 }
 
