@@ -415,6 +415,8 @@ test("no control of the page ends a game by a stray key: the licence opens in a 
   page.on("framenavigated", (frame) => { if (frame === page.mainFrame()) navigations.push(frame.url()); });
   const opened = [];
   page.context().on("page", (other) => opened.push(other));
+  // The new tab comes a moment after its key, however soon the loop has ended.
+  const licence = page.context().waitForEvent("page", { timeout: 10000 });
   // Every button and link but X, the quiz's own key to stop (the file picker's dialog is no
   // stray key's to fill).
   const controls = page.locator("#controls :is(button:not(#key-x), a)");
@@ -424,11 +426,12 @@ test("no control of the page ends a game by a stray key: the licence opens in a 
       await page.keyboard.press(key);
     }
   }
+  const tab = await licence;
+  await tab.waitForLoadState();
   assert.deepEqual(navigations, []);
   assert.equal(opened.length, 1);
-  await opened[0].waitForLoadState();
-  assert.equal(opened[0].url(), session.base + "/DejaVuSansMono-LICENCE.txt");
-  assert.equal(await opened[0].evaluate(() => window.opener), null);
+  assert.equal(tab.url(), session.base + "/DejaVuSansMono-LICENCE.txt");
+  assert.equal(await tab.evaluate(() => window.opener), null);
 
   await page.keyboard.press("x");
   await waitForText(page, "Your Score", 9);
