@@ -438,6 +438,7 @@ std::string categoryOf(std::string_view line) {
 class GiftReader {
  public:
   ImportedFile read(std::string_view text);
+  ImportedFile readChecked(std::string_view utf8Text);
 
  private:
   void readLine(std::string_view line, std::size_t number);
@@ -456,6 +457,10 @@ ImportedFile GiftReader::read(std::string_view text) {
     file_.errors.push_back(errorAt({notUtf8->line, notUtf8->column}, std::move(notUtf8->message)));
     return std::move(file_);
   }
+  return readChecked(text);
+}
+
+ImportedFile GiftReader::readChecked(std::string_view text) {
   const char lineEnd = lineEndOf(text);
   std::size_t number = 0;
   for (std::size_t start = 0; start < text.size() && !readingEnds();) {
@@ -526,6 +531,10 @@ void GiftReader::readBlock() {
 
 ImportedFile readGift(std::string_view utf8Text) {
   return GiftReader().read(utf8Text);
+}
+
+ImportedFile readCheckedGift(std::string_view utf8Text) {
+  return GiftReader().readChecked(utf8Text);
 }
 
 }  // namespace zq

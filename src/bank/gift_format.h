@@ -36,6 +36,9 @@ namespace zq {
 // column in characters; the questions the quiz cannot ask are left out with a warning each.
 ImportedFile readGift(std::string_view utf8Text);
 
+// readGift of a text already found to be UTF-8, which spares a second pass over a large file.
+ImportedFile readCheckedGift(std::string_view utf8Text);
+
 // The set in GIFT, which Moodle and readGift read back as the same questions: the title as a
 // comment, each question's name, category, options with their feedback and the explanation as
 // the general feedback; texts tagged [html] and escaped for it.

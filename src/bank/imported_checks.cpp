@@ -179,7 +179,22 @@ std::string appendScreenCharacter(std::string& out, char32_t character, std::str
   return characterName(character, bytes) + ", which the screen cannot show and has no stand-in for";
 }
 
-ScreenText screenText(std::string_view utf8, StandIns& standIns) {
+// Printable ASCII with single spaces inside, as most texts are: the screen shows it as it is.
+bool showsAsItIs(std::string_view utf8) {
+  char before = ' ';
+  for (const char c : utf8) {
+    if (c < ' ' || c > '~' || (c == ' ' && before == ' ')) {
+      return false;
+    }
+    before = c;
+  }
+  return before != ' ' || utf8.empty();
+}
+
+ScreenText screenText(std::string utf8, StandIns& standIns) {
+  if (showsAsItIs(utf8)) {
+    return {std::move(utf8), {}};
+  }
   ScreenText screen;
   screen.bytes.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
@@ -227,7 +242,6 @@ Place placeOf(const ImportedText& text, const ImportedQuestion& question) {
 
 Refusal optionsRefusal(const ImportedQuestion& question) {
   const std::size_t options = question.options.size();
-  const std::string name = questionName(question);
   std::string fault;
   if (options == 0) {
     fault = " has no options";
@@ -241,7 +255,7 @@ Refusal optionsRefusal(const ImportedQuestion& question) {
   } else if (!question.feedback.empty() && question.feedback.size() != options) {
     fault = " has feedback that belongs to no option";
   }
-  return fault.empty() ? Refusal() : skippedAt(placeOf(question), name + fault);
+  return fault.empty() ? Refusal() : skippedAt(placeOf(question), questionName(question) + fault);
 }
 
 // What is checked of one text.
@@ -255,24 +269,28 @@ TextRule ruleOf(TextKind kind, bool required) {
   return {limitOf(kind).name, kind, required};
 }
 
-Refusal limitRefusal(TextKind kind, std::string_view text, Place place, const std::string& name) {
+Refusal limitRefusal(TextKind kind, std::string_view text, Place place,
+                     const ImportedQuestion& question) {
   const TextLimit limit = limitOf(kind);
   const MeasuredText measured = measure(kind, text);
   if (limit.laidOut && measured.longestWord > ROW_WIDTH) {
-    return skippedAt(place, name + ": " + wordTooLongMessage(measured.longestWord));
+    return skippedAt(place,
+                     questionName(question) + ": " + wordTooLongMessage(measured.longestWord));
   }
   if (measured.length > limit.most) {
-    return skippedAt(place, name + ": " + overLimitMessage(kind, measured.length));
+    return skippedAt(place,
+                     questionName(question) + ": " + overLimitMessage(kind, measured.length));
   }
   return std::nullopt;
 }
 
-// The text in the screen's code page into `out`, if it can be shown and keeps its limit.
-Refusal admitText(const ImportedText& text, const TextRule& rule, const ImportedQuestion& question,
+// The text in the screen's code page into `out`, if it can be shown and keeps its limit; the
+// imported text is spent, since most texts move across as they are.
+Refusal admitText(ImportedText& text, const TextRule& rule, const ImportedQuestion& question,
                   std::string& out, StandIns& standIns) {
   const Place place = placeOf(text, question);
   const std::size_t standInsBefore = standIns.count;
-  ScreenText screen = screenText(text.text, standIns);
+  ScreenText screen = screenText(std::move(text.text), standIns);
   if (!screen.refusal.empty()) {
     return skippedAt(
         place, questionName(question) + ": " + std::string(rule.name) + " has " + screen.refusal);
@@ -282,7 +300,7 @@ Refusal admitText(const ImportedText& text, const TextRule& rule, const Imported
                      questionName(question) + ": " + std::string(rule.name) + " has no text");
   }
   if (rule.limit) {
-    if (Refusal refusal = limitRefusal(*rule.limit, screen.bytes, place, questionName(question))) {
+    if (Refusal refusal = limitRefusal(*rule.limit, screen.bytes, place, question)) {
       return refusal;
     }
   }
@@ -293,7 +311,7 @@ Refusal admitText(const ImportedText& text, const TextRule& rule, const Imported
   return std::nullopt;
 }
 
-Refusal admitOptions(const ImportedQuestion& question, FileQuestion& out, StandIns& standIns) {
+Refusal admitOptions(ImportedQuestion& question, FileQuestion& out, StandIns& standIns) {
   out.options.resize(question.options.size());
   out.feedback.resize(question.feedback.size());
   for (std::size_t i = 0; i < question.options.size(); ++i) {
@@ -315,7 +333,7 @@ Refusal admitOptions(const ImportedQuestion& question, FileQuestion& out, StandI
   return std::nullopt;
 }
 
-Refusal admitQuestion(const ImportedQuestion& question, FileQuestion& out, StandIns& standIns) {
+Refusal admitQuestion(ImportedQuestion& question, FileQuestion& out, StandIns& standIns) {
   if (Refusal refusal = optionsRefusal(question)) {
     return refusal;
   }
@@ -331,12 +349,12 @@ Refusal admitQuestion(const ImportedQuestion& question, FileQuestion& out, Stand
                                   question, out.explanation, standIns)) {
     return refusal;
   }
-  const ImportedText category{question.category, question.line, 1};
+  ImportedText category{std::move(question.category), question.line, 1};
   if (Refusal refusal = admitText(category, ruleOf(TextKind::category, false), question,
                                   out.category, standIns)) {
     return refusal;
   }
-  const ImportedText name{question.name, question.line, 1};
+  ImportedText name{std::move(question.name), question.line, 1};
   return admitText(name, {"the name", std::nullopt, false}, question, out.name, standIns);
 }
 
@@ -403,10 +421,13 @@ FileReading admitImported(ImportedFile file) {
     return reading;
   }
   StandIns standIns;
-  for (const ImportedQuestion& imported : file.questions) {
+  reading.set.questions.reserve(file.questions.size());
+  for (ImportedQuestion& imported : file.questions) {
     StandIns own;
     FileQuestion question;
-    if (Refusal refusal = admitQuestion(imported, question, own)) {
+    Refusal refusal = admitQuestion(imported, question, own);
+    imported = {};  // released as it is admitted, so that the file is not held twice
+    if (refusal) {
       warnings.push_back(std::move(*refusal));
       ++reading.skippedQuestions;
       continue;

@@ -234,7 +234,7 @@ FileReading readQuestions(std::string_view fileName, std::string_view text,
     case QuestionFormat::quiz:
       return readQuestionFile(text);
     case QuestionFormat::gift:
-      return admitImported(readGift(text));
+      return admitImported(readCheckedGift(text));
     case QuestionFormat::aiken:
       break;
   }
