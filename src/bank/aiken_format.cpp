@@ -108,21 +108,10 @@ class AikenReader {
 };
 
 ImportedFile AikenReader::read(std::string_view text) {
-  const char lineEnd = lineEndOf(text);
-  int number = 0;
-  for (std::size_t start = 0; start < text.size() && !readingEnds();) {
-    const std::size_t end = std::min(text.find(lineEnd, start), text.size());
-    std::string_view line = text.substr(start, end - start);
-    if (lineEnd == '\n' && line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
-    if (line.starts_with(BYTE_ORDER_MARK)) {
-      line.remove_prefix(BYTE_ORDER_MARK.size());
-    }
-    number = number < std::numeric_limits<int>::max() ? number + 1 : number;
-    readLine(classify(line, number));
-    start = end + 1;
-  }
+  forEachLine(text, [this](std::string_view line, std::size_t number) {
+    readLine(classify(line, static_cast<int>(number)));
+    return !readingEnds();
+  });
   if (question_ && !readingEnds()) {
     skipQuestion(question_->line, 1, " has no 'ANSWER:' line, so its right option cannot be told");
   }

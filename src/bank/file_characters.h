@@ -4,6 +4,7 @@
 // The characters of a question file: its UTF-8, what the file is when it is not UTF-8 text, and
 // what to tell its author about a character the quiz's screen cannot show.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,24 @@ std::optional<DecodedCharacter> decodeAt(std::string_view text, std::size_t at);
 // How the file's lines end: in LF (a CR before it is part of the line end), or, in a file with
 // no LF at all, in CR alone, as old Mac editors saved them.
 char lineEndOf(std::string_view text);
+
+// A line as every reader takes it: without the CR before its LF, and without a byte-order mark
+// at its start, which files joined by cat keep at each of theirs.
+std::string_view withoutLineMarks(std::string_view line, char lineEnd);
+
+// Gives `read` each line of the text in order with its number from 1, until it returns false.
+template <typename ReadLine>
+void forEachLine(std::string_view text, ReadLine&& read) {
+  const char lineEnd = lineEndOf(text);
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(lineEnd, start), text.size());
+    if (!read(withoutLineMarks(text.substr(start, end - start), lineEnd), ++number)) {
+      return;
+    }
+    start = end + 1;
+  }
+}
 
 // What keeps the whole file from being read as text ("is empty", "is UTF-16 text ..."), or
 // nothing.

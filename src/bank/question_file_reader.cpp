@@ -86,21 +86,10 @@ FileReading QuestionFileReader::read(std::string_view text) {
         errorAt({notUtf8->line, notUtf8->column}, std::move(notUtf8->message)));
     return std::move(reading_);
   }
-  const char lineEnd = lineEndOf(text);
-  std::size_t number = 0;
-  for (std::size_t start = 0; start < text.size() && !readingEnds();) {
-    const std::size_t end = std::min(text.find(lineEnd, start), text.size());
-    std::string_view line = text.substr(start, end - start);
-    if (lineEnd == '\n' && line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
-    // Not only the first line's: files joined by cat keep the marks of all but the first.
-    if (line.starts_with(BYTE_ORDER_MARK)) {
-      line.remove_prefix(BYTE_ORDER_MARK.size());
-    }
-    readLine(line, ++number);
-    start = end + 1;
-  }
+  forEachLine(text, [this](std::string_view line, std::size_t number) {
+    readLine(line, number);
+    return !readingEnds();
+  });
   finishQuestion();
   if (reading_.errors.size() > MAX_REPORTED_ERRORS) {
     reading_.errors.resize(MAX_REPORTED_ERRORS);
