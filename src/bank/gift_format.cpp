@@ -437,6 +437,9 @@ std::string categoryOf(std::string_view line) {
 
 class GiftReader {
  public:
+  GiftReader() = default;
+  explicit GiftReader(const QuestionTaker& take) : take_(&take) {}
+
   ImportedFile read(std::string_view text);
   ImportedFile readChecked(std::string_view utf8Text);
 
@@ -445,6 +448,7 @@ class GiftReader {
   void readBlock();
   bool readingEnds() const { return full_ || file_.errors.size() > MAX_REPORTED_ERRORS; }
 
+  const QuestionTaker* take_ = nullptr;  // none: the questions stay in the file
   ImportedFile file_;
   Block block_;
   std::string category_;
@@ -515,7 +519,11 @@ void GiftReader::readBlock() {
     if (std::all_of(feedback.begin(), feedback.end(), [](auto& f) { return f.text.empty(); })) {
       feedback.clear();  // "#" and nothing after it gives none
     }
-    file_.questions.push_back(std::move(*question));
+    if (take_ != nullptr) {
+      (*take_)(std::move(*question));
+    } else {
+      file_.questions.push_back(std::move(*question));
+    }
   } else if (auto* skip = std::get_if<Skip>(&outcome)) {
     file_.warnings.push_back(errorAt(
         start, "question at line " + std::to_string(start.line) + " " + skip->why + "; skipped"));
@@ -533,8 +541,8 @@ ImportedFile readGift(std::string_view utf8Text) {
   return GiftReader().read(utf8Text);
 }
 
-ImportedFile readCheckedGift(std::string_view utf8Text) {
-  return GiftReader().readChecked(utf8Text);
+ImportedFile readCheckedGift(std::string_view utf8Text, const QuestionTaker& take) {
+  return GiftReader(take).readChecked(utf8Text);
 }
 
 }  // namespace zq

@@ -36,8 +36,9 @@ namespace zq {
 // column in characters; the questions the quiz cannot ask are left out with a warning each.
 ImportedFile readGift(std::string_view utf8Text);
 
-// readGift of a text already found to be UTF-8, which spares a second pass over a large file.
-ImportedFile readCheckedGift(std::string_view utf8Text);
+// readGift of a text already found to be UTF-8, which spares a second pass over a large file,
+// each question given to `take` as it is read rather than kept in the file.
+ImportedFile readCheckedGift(std::string_view utf8Text, const QuestionTaker& take);
 
 // The set in GIFT, which Moodle and readGift read back as the same questions: the title as a
 // comment, each question's name, category, options with their feedback and the explanation as

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -411,7 +413,31 @@ std::string noQuestionProblem(std::size_t skipped) {
 
 }  // namespace
 
-FileReading admitImported(ImportedFile file) {
+struct ImportedAdmission::Admitted {
+  QuestionSet set{};
+  std::vector<FileError> refusals{};
+  std::size_t refused = 0;
+  StandIns standIns{};
+};
+
+ImportedAdmission::ImportedAdmission() : admitted_(std::make_unique<Admitted>()) {}
+ImportedAdmission::ImportedAdmission(ImportedAdmission&&) noexcept = default;
+ImportedAdmission& ImportedAdmission::operator=(ImportedAdmission&&) noexcept = default;
+ImportedAdmission::~ImportedAdmission() = default;
+
+void ImportedAdmission::admit(ImportedQuestion question) {
+  StandIns own;
+  FileQuestion admitted;
+  if (Refusal refusal = admitQuestion(question, admitted, own)) {
+    admitted_->refusals.push_back(std::move(*refusal));
+    ++admitted_->refused;
+    return;
+  }
+  admitted_->standIns.merge(own);
+  admitted_->set.questions.push_back(std::move(admitted));
+}
+
+FileReading ImportedAdmission::finish(ImportedFile file) {
   FileReading reading;
   reading.skippedQuestions = file.skippedQuestions;
   std::vector<FileError> warnings = std::move(file.warnings);
@@ -420,29 +446,27 @@ FileReading admitImported(ImportedFile file) {
     keepWarnings(reading, std::move(warnings));
     return reading;
   }
-  StandIns standIns;
-  reading.set.questions.reserve(file.questions.size());
-  for (ImportedQuestion& imported : file.questions) {
-    StandIns own;
-    FileQuestion question;
-    Refusal refusal = admitQuestion(imported, question, own);
-    imported = {};  // released as it is admitted, so that the file is not held twice
-    if (refusal) {
-      warnings.push_back(std::move(*refusal));
-      ++reading.skippedQuestions;
-      continue;
-    }
-    standIns.merge(own);
-    reading.set.questions.push_back(std::move(question));
+  for (ImportedQuestion& question : file.questions) {
+    admit(std::move(question));
+    question = {};  // released as it is admitted, so that the file is not held twice
   }
-  if (standIns.count > 0) {
-    warnings.push_back(standInWarning(standIns));
+  Admitted& admitted = *admitted_;
+  reading.skippedQuestions += admitted.refused;
+  warnings.insert(warnings.end(), std::make_move_iterator(admitted.refusals.begin()),
+                  std::make_move_iterator(admitted.refusals.end()));
+  if (admitted.standIns.count > 0) {
+    warnings.push_back(standInWarning(admitted.standIns));
   }
+  reading.set = std::move(admitted.set);
   if (reading.set.questions.empty()) {
     reading.fileProblem = noQuestionProblem(reading.skippedQuestions);
   }
   keepWarnings(reading, std::move(warnings));
   return reading;
+}
+
+FileReading admitImported(ImportedFile file) {
+  return ImportedAdmission().finish(std::move(file));
 }
 
 }  // namespace zq

@@ -7,6 +7,8 @@
 // text breaks one of the screen's limits, is left out with a warning that says why, and the
 // others are played.
 
+#include <memory>
+
 #include "bank/imported_question.h"
 #include "bank/question_set.h"
 
@@ -15,5 +17,25 @@ namespace zq {
 // The questions the quiz can play, the reader's warnings and these checks' in file order, and the
 // reader's errors. A file without a question to play is a whole-file problem.
 FileReading admitImported(ImportedFile file);
+
+// admitImported a question at a time, as a reader gives them, so that a large file's questions
+// are never all held twice. `finish` takes the rest of what the reader gives and answers as
+// admitImported would have for the whole file.
+class ImportedAdmission {
+ public:
+  ImportedAdmission();
+  ImportedAdmission(const ImportedAdmission&) = delete;
+  ImportedAdmission& operator=(const ImportedAdmission&) = delete;
+  ImportedAdmission(ImportedAdmission&&) noexcept;
+  ImportedAdmission& operator=(ImportedAdmission&&) noexcept;
+  ~ImportedAdmission();
+
+  void admit(ImportedQuestion question);
+  FileReading finish(ImportedFile file);
+
+ private:
+  struct Admitted;
+  std::unique_ptr<Admitted> admitted_;
+};
 
 }  // namespace zq

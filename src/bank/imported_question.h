@@ -6,6 +6,7 @@
 // the place where it starts, so that a check can say where it failed.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct ImportedQuestion {
   ImportedText explanation{};
   std::string category{};  // UTF-8
 };
+
+// What a reader gives each question to when its caller takes them one at a time.
+using QuestionTaker = std::function<void(ImportedQuestion&&)>;
 
 struct ImportedFile {
   std::vector<ImportedQuestion> questions{};

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bank/aiken_format.h"
@@ -184,6 +185,16 @@ std::vector<std::string> namesNotHeld(const QuestionSet& set) {
   return {std::to_string(names) + (names == 1 ? " question name" : " question names")};
 }
 
+// Each question admitted as soon as it is read, so that it is checked while its texts are fresh
+// and a large file's questions are not all held twice.
+FileReading readGiftAdmitted(std::string_view utf8Text) {
+  ImportedAdmission admission;
+  const QuestionTaker take = [&admission](ImportedQuestion&& question) {
+    admission.admit(std::move(question));
+  };
+  return admission.finish(readCheckedGift(utf8Text, take));
+}
+
 }  // namespace
 
 std::optional<QuestionFormat> formatNamed(std::string_view name) {
@@ -234,7 +245,7 @@ FileReading readQuestions(std::string_view fileName, std::string_view text,
     case QuestionFormat::quiz:
       return readQuestionFile(text);
     case QuestionFormat::gift:
-      return admitImported(readCheckedGift(text));
+      return readGiftAdmitted(text);
     case QuestionFormat::aiken:
       break;
   }
