@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "console/utf8.h"
@@ -18,6 +20,23 @@ std::uint8_t byteAt(std::string_view text, std::size_t at) {
 
 bool isContinuationByte(std::uint8_t byte) {
   return (byte & 0xC0U) == 0x80U;
+}
+
+// The end of the run of ASCII from `at`, eight bytes at a time, as most of a file is ASCII.
+std::size_t asciiRunEnd(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t HIGH_BITS = 0x8080808080808080U;
+  constexpr std::size_t WORD = sizeof(std::uint64_t);
+  for (; text.size() - at >= WORD; at += WORD) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, WORD);
+    if ((word & HIGH_BITS) != 0) {
+      break;
+    }
+  }
+  while (at < text.size() && byteAt(text, at) < 0x80) {
+    ++at;
+  }
+  return at;
 }
 
 }  // namespace
@@ -165,7 +184,7 @@ std::optional<NotUtf8> firstNotUtf8(std::string_view text) {
   bool utf8Elsewhere = false;
   for (std::size_t at = 0; at < text.size() && !(first && utf8Elsewhere);) {
     if (byteAt(text, at) < 0x80) {
-      ++at;
+      at = asciiRunEnd(text, at);
     } else if (const auto decoded = decodeAt(text, at)) {
       utf8Elsewhere = true;
       at += decoded->length;
