@@ -200,9 +200,17 @@ ScreenText screenText(std::string utf8, StandIns& standIns) {
   ScreenText screen;
   screen.bytes.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
-    const auto byte = static_cast<std::uint8_t>(utf8[at]);
-    if (byte > ' ' && byte < 0x7F) {
-      screen.bytes.push_back(utf8[at++]);
+    const auto plain = std::find_if(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.end(),
+                                    [](char c) { return c <= ' ' || c > '~'; });
+    const auto plainEnd = static_cast<std::size_t>(plain - utf8.begin());
+    screen.bytes.append(utf8, at, plainEnd - at);  // a run at once: most of a text is ASCII
+    at = plainEnd;
+    if (at == utf8.size()) {
+      break;
+    }
+    if (utf8[at] == ' ') {
+      appendSpace(screen.bytes);
+      ++at;
       continue;
     }
     const std::optional<DecodedCharacter> decoded = decodeAt(utf8, at);
