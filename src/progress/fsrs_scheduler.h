@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+
+#include "progress/card_state.h"
+
+namespace zq {
+
+enum class Rating { again = 1, hard = 2, good = 3, easy = 4 };
+
+// The question's schedule after an answer rated so at the time, from its schedule before (none
+// for a question never answered). Pure: the time is given, never read.
+CardState scheduleAnswer(const std::optional<CardState>& before, Rating rating, UtcMillis now);
+
+// The chance of remembering the answer at the time, 0 to 1.
+double retrievability(const CardState& card, UtcMillis now);
+
+}  // namespace zq
