@@ -11,10 +11,10 @@ namespace zq {
 
 // One answer as it is kept, with the question it answers.
 struct KeptAnswer {
-  std::string questionKey;            // questionKeyOf the question
-  std::string question;               // UTF-8, so that the store can be read on its own
+  std::string questionKey;             // questionKeyOf the question
+  std::string question;                // UTF-8, so that the store can be read on its own
   std::vector<std::string> options{};  // UTF-8, in the set's order
-  int correctOption = 0;              // 1-based
+  int correctOption = 0;               // 1-based
   UtcMillis answeredAt = 0;
   int chosenOption = 0;  // 1-based
   bool right = false;
