@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "console/utf8.h"
+
 namespace zq {
 
 namespace {
@@ -88,6 +90,22 @@ constexpr std::array<CharsetEntry, 55> ALTERNATE_CHARSET = {{
 
 char asciiStandIn(std::uint8_t code) {
   return ASCII_STAND_INS[code];
+}
+
+std::string cp437ToLineText(std::string_view codePageText, bool unicode) {
+  std::string out;
+  out.reserve(codePageText.size());
+  for (const char byte : codePageText) {
+    const auto code = static_cast<std::uint8_t>(byte);
+    if (code == '\n' || (code >= ' ' && code < 0x7F)) {
+      out.push_back(byte);
+    } else if (unicode) {
+      appendUtf8(out, cp437ToUnicode(code));
+    } else {
+      out.push_back(asciiStandIn(code));
+    }
+  }
+  return out;
 }
 
 char alternateCharsetLetter(std::uint8_t code) {

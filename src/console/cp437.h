@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace zq {
 
@@ -18,6 +20,10 @@ std::optional<std::uint8_t> glyphCodeOf(char32_t character);
 
 // Where the terminal cannot show Unicode: a legible printable ASCII character for every code.
 char asciiStandIn(std::uint8_t code);
+
+// Code page 437 text as lines of output show it: in UTF-8, or where the output cannot take it
+// in ASCII stand-ins. Line breaks and printable ASCII pass as they are.
+std::string cp437ToLineText(std::string_view codePageText, bool unicode);
 
 // The letter of the terminal's alternate character set (its line drawing) that shows the code,
 // or 0 when it has none.

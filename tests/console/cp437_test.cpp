@@ -75,5 +75,11 @@ TEST(Cp437, EveryCodeHasALegibleAsciiStandIn) {
   }
 }
 
+TEST(Cp437, LineTextIsUtf8OrAsciiAndKeepsItsLineBreaks) {
+  const std::string_view text("Bl\x82riot \xB3 \x01 \x00 ~\n\x7F.", 18);
+  EXPECT_EQ(cp437ToLineText(text, true), "Bl\u00E9riot \u2502 \u263A   ~\n\u2302.");
+  EXPECT_EQ(cp437ToLineText(text, false), "Bleriot | o   ~\n^.");
+}
+
 }  // namespace
 }  // namespace zq
