@@ -35,6 +35,7 @@ set(ZQ_CORE_SOURCES
   src/flow/question_cycle.cpp
   src/flow/question_sources.cpp
   src/flow/start_up.cpp
+  src/progress/fsrs_scheduler.cpp
   src/progress/progress_statistics.cpp
   src/score/score_screen.cpp
   src/turn/answer_selector.cpp
