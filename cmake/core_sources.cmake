@@ -23,6 +23,8 @@ set(ZQ_CORE_SOURCES
   src/console/key_decoder.cpp
   src/console/key_sequences.cpp
   src/console/text_console.cpp
+  src/progress/question_key.cpp
+  src/progress/sha256.cpp
   src/state/screen_colour.cpp
   src/flow/command_line.cpp
   src/flow/full_screen_presentation.cpp

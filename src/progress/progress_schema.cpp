@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: MIT
+#include "progress/progress_schema.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+#include "progress/fsrs_scheduler.h"
+
+namespace zq {
+
+using sqlite::Run;
+
+const char* const SET_CARD_SQL =
+    "INSERT INTO schedule (question_key, stability, difficulty, due, last_review, reps, lapses) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (question_key) DO UPDATE SET "
+    "stability = excluded.stability, difficulty = excluded.difficulty, due = excluded.due, "
+    "last_review = excluded.last_review, reps = excluded.reps, lapses = excluded.lapses";
+
+namespace {
+
+constexpr const char* VERSION_1 =
+    "CREATE TABLE questions ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " text TEXT NOT NULL,"
+    " options TEXT NOT NULL,"
+    " right_option INTEGER NOT NULL);"
+    "CREATE TABLE answers ("
+    " question_key TEXT NOT NULL,"
+    " answered_at INTEGER NOT NULL,"
+    " chosen_option INTEGER NOT NULL,"
+    " right INTEGER NOT NULL,"
+    " seconds_taken REAL NOT NULL);"
+    "CREATE INDEX answers_by_time ON answers (answered_at);"
+    "PRAGMA user_version = 1;";
+
+constexpr const char* VERSION_2 =
+    "CREATE TABLE schedule ("
+    " question_key TEXT PRIMARY KEY NOT NULL,"
+    " stability REAL NOT NULL,"
+    " difficulty REAL NOT NULL,"
+    " due INTEGER NOT NULL,"
+    " last_review INTEGER NOT NULL,"
+    " reps INTEGER NOT NULL,"
+    " lapses INTEGER NOT NULL);"
+    "PRAGMA user_version = 2;";
+
+// 9999-12-31 23:59:59.999 UTC: later times are none the quiz wrote.
+constexpr UtcMillis LAST_TIME = 253'402'300'799'999;
+constexpr UtcMillis MAX_INTERVAL = 36'500 * MILLIS_PER_DAY;
+// About 2,700 years: far beyond what the longest interval lets the scheduler reach.
+constexpr double MAX_STABILITY = 1e6;
+
+bool isTime(const Run& run, int column) {
+  return run.type(column) == SQLITE_INTEGER && run.integer(column) >= 0 &&
+         run.integer(column) <= LAST_TIME;
+}
+
+std::optional<double> number(const Run& run, int column, double lowest, double highest) {
+  const int type = run.type(column);
+  if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
+    return std::nullopt;
+  }
+  const double value = run.real(column);
+  if (!std::isfinite(value) || value < lowest || value > highest) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<int> count(const Run& run, int column, std::int64_t lowest) {
+  if (run.type(column) != SQLITE_INTEGER || run.integer(column) < lowest ||
+      run.integer(column) > INT_MAX) {
+    return std::nullopt;
+  }
+  return static_cast<int>(run.integer(column));
+}
+
+int versionOf(sqlite3* db, int& code) {
+  sqlite::Statement statement = sqlite::prepare(db, "PRAGMA user_version", code);
+  if (statement == nullptr) {
+    return 0;
+  }
+  Run run(statement.get());
+  code = run.step();
+  if (code != SQLITE_ROW) {
+    return 0;
+  }
+  code = SQLITE_OK;
+  return static_cast<int>(run.integer(0));
+}
+
+bool isEmpty(sqlite3* db, int& code) {
+  sqlite::Statement statement = sqlite::prepare(db, "SELECT 1 FROM sqlite_schema LIMIT 1", code);
+  if (statement == nullptr) {
+    return false;
+  }
+  Run run(statement.get());
+  const int step = run.step();
+  code = step == SQLITE_ROW || step == SQLITE_DONE ? SQLITE_OK : step;
+  return step == SQLITE_DONE;
+}
+
+// What version 2 adds to the answers already kept: each question's schedule as the scheduler
+// would have made it, one answer after another.
+int rebuildSchedule(sqlite3* db, bool& ignoredRows) {
+  int code = SQLITE_OK;
+  sqlite::Statement answers =
+      sqlite::prepare(db,
+                      "SELECT question_key, answered_at, right FROM answers "
+                      "ORDER BY question_key, answered_at, rowid",
+                      code);
+  sqlite::Statement setCard = sqlite::prepare(db, SET_CARD_SQL, code);
+  if (answers == nullptr || setCard == nullptr) {
+    return code;
+  }
+  const auto keep = [&](const std::string& key, const CardState& card) {
+    Run run(setCard.get());
+    return bindCard(run, key, card).step();
+  };
+  Run run(answers.get());
+  std::string key;
+  std::optional<CardState> card;
+  while ((code = run.step()) == SQLITE_ROW) {
+    const std::optional<AnswerMark> mark = markFromColumns(run, 0);
+    if (!mark) {
+      ignoredRows = true;
+      continue;
+    }
+    if (card && mark->questionKey != key) {
+      if (const int kept = keep(key, *card); kept != SQLITE_DONE) {
+        return kept;
+      }
+      card.reset();
+    }
+    key = mark->questionKey;
+    card = scheduleAnswer(card, mark->right ? Rating::good : Rating::again, mark->answeredAt);
+  }
+  if (code != SQLITE_DONE) {
+    return code;
+  }
+  if (card && (code = keep(key, *card)) != SQLITE_DONE) {
+    return code;
+  }
+  return SQLITE_OK;
+}
+
+int migrateInTransaction(sqlite3* db, Migration& migration) {
+  int code = SQLITE_OK;
+  // Read again inside the transaction: another game may have just migrated it.
+  migration.version = versionOf(db, code);
+  if (code != SQLITE_OK) {
+    return code;
+  }
+  if (migration.version == 0 && !isEmpty(db, code)) {
+    return code;
+  }
+  if (migration.version == 0) {
+    if ((code = sqlite::execute(db, VERSION_1)) != SQLITE_OK) {
+      return code;
+    }
+    migration.version = 1;
+  }
+  if (migration.version == 1) {
+    if ((code = sqlite::execute(db, VERSION_2)) != SQLITE_OK ||
+        (code = rebuildSchedule(db, migration.ignoredRows)) != SQLITE_OK) {
+      return code;
+    }
+    migration.version = 2;
+  }
+  return SQLITE_OK;
+}
+
+}  // namespace
+
+SchemaState readSchema(sqlite3* db) {
+  SchemaState state;
+  state.version = versionOf(db, state.code);
+  if (state.code == SQLITE_OK && state.version == 0) {
+    state.empty = isEmpty(db, state.code);
+  }
+  return state;
+}
+
+Migration migrate(sqlite3* db) {
+  Migration migration;
+  // Readers and one writer at once, so that two games both record.
+  if ((migration.code = sqlite::execute(db, "PRAGMA journal_mode = WAL")) != SQLITE_OK) {
+    return migration;
+  }
+  int code = SQLITE_OK;
+  migration.version = versionOf(db, code);
+  if (code != SQLITE_OK || migration.version >= SCHEMA_VERSION) {
+    migration.code = code;
+    return migration;
+  }
+  if ((migration.code = sqlite::execute(db, "BEGIN IMMEDIATE")) != SQLITE_OK) {
+    return migration;
+  }
+  migration.code = migrateInTransaction(db, migration);
+  if (migration.code == SQLITE_OK) {
+    migration.code = sqlite::execute(db, "COMMIT");
+  }
+  if (migration.code != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
+    sqlite::execute(db, "ROLLBACK");
+    migration.version = 0;
+  }
+  return migration;
+}
+
+Run& bindCard(Run& run, const std::string& questionKey, const CardState& card) {
+  return run.bind(1, questionKey)
+      .bind(2, card.stability)
+      .bind(3, card.difficulty)
+      .bind(4, std::int64_t{card.due})
+      .bind(5, std::int64_t{card.lastReview})
+      .bind(6, std::int64_t{card.reps})
+      .bind(7, std::int64_t{card.lapses});
+}
+
+std::optional<CardState> cardFromColumns(const Run& run, int first) {
+  const std::optional<double> stability = number(run, first, 0, MAX_STABILITY);
+  const std::optional<double> difficulty = number(run, first + 1, 1, 10);
+  const std::optional<int> reps = count(run, first + 4, 1);
+  const std::optional<int> lapses = count(run, first + 5, 0);
+  if (!stability || *stability <= 0 || !difficulty || !isTime(run, first + 2) ||
+      !isTime(run, first + 3) || !reps || !lapses || *lapses > *reps) {
+    return std::nullopt;
+  }
+  CardState card{*stability, *difficulty, run.integer(first + 2), run.integer(first + 3),
+                 *reps,      *lapses};
+  if (card.due < card.lastReview || card.due - card.lastReview > MAX_INTERVAL) {
+    return std::nullopt;
+  }
+  return card;
+}
+
+std::optional<AnswerMark> markFromColumns(const Run& run, int first) {
+  std::optional<std::string> key = run.text(first, MAX_KEY_BYTES);
+  const std::int64_t right = run.type(first + 2) == SQLITE_INTEGER ? run.integer(first + 2) : -1;
+  if (!key || key->empty() || !isTime(run, first + 1) || (right != 0 && right != 1)) {
+    return std::nullopt;
+  }
+  return AnswerMark{std::move(*key), run.integer(first + 1), right == 1};
+}
+
+}  // namespace zq

@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: MIT
+#include "progress/sqlite_progress_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "progress/progress_schema.h"
+#include "progress/sqlite_handles.h"
+
+namespace zq {
+namespace {
+
+using sqlite::Run;
+using sqlite::Statement;
+
+// Long enough for another game's answer to be committed, short enough not to hold this one.
+constexpr int BUSY_MILLISECONDS = 5000;
+// In KiB: a game reads a few pages of the schedule and writes a few for each answer.
+constexpr const char* SMALL_CACHE = "PRAGMA cache_size = -512";
+
+constexpr const char* CARD_SQL =
+    "SELECT stability, difficulty, due, last_review, reps, lapses FROM schedule "
+    "WHERE question_key = ?1";
+constexpr const char* SCHEDULE_SQL =
+    "SELECT stability, difficulty, due, last_review, reps, lapses, question_key FROM schedule";
+constexpr const char* ANSWERS_SINCE_SQL =
+    "SELECT question_key, answered_at, right FROM answers WHERE answered_at >= ?1 "
+    "ORDER BY answered_at, rowid";
+constexpr const char* MISS_COUNTS_SQL =
+    "SELECT question_key, count(*) FROM answers WHERE right = 0 GROUP BY question_key "
+    "ORDER BY count(*) DESC, question_key";
+constexpr const char* ADD_QUESTION_SQL =
+    "INSERT INTO questions (key, text, options, right_option) VALUES (?1, ?2, ?3, ?4) "
+    "ON CONFLICT (key) DO NOTHING";
+constexpr const char* ADD_ANSWER_SQL =
+    "INSERT INTO answers (question_key, answered_at, chosen_option, right, seconds_taken) "
+    "VALUES (?1, ?2, ?3, ?4, ?5)";
+
+std::string systemError(sqlite3* db) {
+  return std::strerror(sqlite3_system_errno(db));
+}
+
+// One sentence on what went wrong with the file.
+std::string describe(int code, sqlite3* db, const std::string& path) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+      return path + " is not a database";
+    case SQLITE_CORRUPT:
+      return path + " is damaged";
+    case SQLITE_READONLY:
+      return path + " is read-only";
+    case SQLITE_FULL:
+      return "disk full: " + path + " cannot grow";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return path + " is kept locked by another program";
+    case SQLITE_CANTOPEN:
+      return "cannot open " + path + ": " + systemError(db);
+    case SQLITE_IOERR:
+      return "cannot write " + path + ": " + systemError(db);
+    default:
+      return "cannot use " + path + ": " + sqlite3_errstr(code);
+  }
+}
+
+class SqliteProgressStore final : public ProgressStore {
+ public:
+  SqliteProgressStore(sqlite::Connection db, std::string path)
+      : db_(std::move(db)), path_(std::move(path)) {}
+
+  // Why the database cannot be used at all, or nothing.
+  std::optional<std::string> open();
+
+  std::optional<CardState> card(const std::string& questionKey) override;
+  std::vector<ScheduledQuestion> schedule() override;
+  bool record(const KeptAnswer& answer, const CardState& after) override;
+  std::vector<AnswerMark> answersSince(UtcMillis since) override;
+  std::vector<MissCount> missCounts() override;
+  std::string problem() const override;
+
+ private:
+  bool prepareAll();
+  bool prepare(Statement& statement, const char* sql, const char* table);
+  bool writeAnswer(const KeptAnswer& answer, const CardState& after);
+  void fail(int code);
+  std::optional<CardState> usable(const Run& run);
+
+  sqlite::Connection db_;
+  std::string path_;
+  bool writable_ = false;
+  std::string problem_;
+  std::string shapeProblem_;
+  bool ignoredRows_ = false;
+  Statement card_, schedule_, answersSince_, missCounts_;
+  Statement addQuestion_, addAnswer_, setCard_, begin_, commit_, rollback_;
+};
+
+std::optional<std::string> SqliteProgressStore::open() {
+  sqlite3_busy_timeout(db_.get(), BUSY_MILLISECONDS);
+  sqlite::execute(db_.get(), SMALL_CACHE);
+  const SchemaState state = readSchema(db_.get());
+  if (state.code != SQLITE_OK) {
+    return describe(state.code, db_.get(), path_);
+  }
+  const bool readOnly = sqlite3_db_readonly(db_.get(), "main") == 1;
+  int version = state.version;
+  if (version == 0 && state.empty && readOnly) {
+    return path_ + " is read-only";
+  }
+  if ((version < SCHEMA_VERSION && !readOnly && (version > 0 || state.empty))) {
+    const Migration migration = migrate(db_.get());
+    if (migration.code != SQLITE_OK) {
+      return describe(migration.code, db_.get(), path_);
+    }
+    version = migration.version;
+    ignoredRows_ = migration.ignoredRows;
+  }
+  if (version == 0) {
+    return path_ + " holds tables that are not the quiz's";
+  }
+  if (version > SCHEMA_VERSION) {
+    problem_ = path_ + " was written by a newer version of the quiz, so answers are not kept in it";
+  } else if (readOnly) {
+    problem_ = path_ + " is read-only";
+  }
+  writable_ = version == SCHEMA_VERSION && !readOnly;
+  // A table of the wrong shape in a version of ours is damage; a newer version may have changed
+  // tables this program only reads, which are then left unread.
+  if (!prepareAll() && version == SCHEMA_VERSION) {
+    return shapeProblem_;
+  }
+  return std::nullopt;
+}
+
+bool SqliteProgressStore::prepare(Statement& statement, const char* sql, const char* table) {
+  int code = SQLITE_OK;
+  statement = sqlite::prepare(db_.get(), sql, code);
+  // SQLITE_ERROR: a table or column the statement names is missing.
+  if (statement == nullptr && shapeProblem_.empty()) {
+    shapeProblem_ = (code & 0xff) == SQLITE_ERROR
+                        ? "the table " + std::string(table) + " of " + path_ + " is not the quiz's"
+                        : describe(code, db_.get(), path_);
+  }
+  return statement != nullptr;
+}
+
+// Each statement checks that its table has the columns it needs; of a newer version's database,
+// those that do not fit are left out and the others are still read.
+bool SqliteProgressStore::prepareAll() {
+  bool all = prepare(card_, CARD_SQL, "schedule");
+  all = prepare(schedule_, SCHEDULE_SQL, "schedule") && all;
+  all = prepare(answersSince_, ANSWERS_SINCE_SQL, "answers") && all;
+  all = prepare(missCounts_, MISS_COUNTS_SQL, "answers") && all;
+  if (!writable_) {
+    return all;
+  }
+  all = prepare(addQuestion_, ADD_QUESTION_SQL, "questions") && all;
+  all = prepare(addAnswer_, ADD_ANSWER_SQL, "answers") && all;
+  all = prepare(setCard_, SET_CARD_SQL, "schedule") && all;
+  all = prepare(begin_, "BEGIN IMMEDIATE", "answers") && all;
+  all = prepare(commit_, "COMMIT", "answers") && all;
+  all = prepare(rollback_, "ROLLBACK", "answers") && all;
+  return all;
+}
+
+std::optional<CardState> SqliteProgressStore::usable(const Run& run) {
+  const std::optional<CardState> card = cardFromColumns(run, 0);
+  ignoredRows_ = ignoredRows_ || !card;
+  return card;
+}
+
+std::optional<CardState> SqliteProgressStore::card(const std::string& questionKey) {
+  if (card_ == nullptr) {
+    return std::nullopt;
+  }
+  Run run(card_.get());
+  if (run.bind(1, questionKey).step() != SQLITE_ROW) {
+    return std::nullopt;
+  }
+  return usable(run);
+}
+
+std::vector<ScheduledQuestion> SqliteProgressStore::schedule() {
+  std::vector<ScheduledQuestion> scheduled;
+  if (schedule_ == nullptr) {
+    return scheduled;
+  }
+  Run run(schedule_.get());
+  while (run.step() == SQLITE_ROW) {
+    std::optional<std::string> key = run.text(6, MAX_KEY_BYTES);
+    const std::optional<CardState> card = usable(run);
+    ignoredRows_ = ignoredRows_ || !key;
+    if (key && card) {
+      scheduled.push_back({std::move(*key), *card});
+    }
+  }
+  return scheduled;
+}
+
+std::vector<AnswerMark> SqliteProgressStore::answersSince(UtcMillis since) {
+  std::vector<AnswerMark> marks;
+  if (answersSince_ == nullptr) {
+    return marks;
+  }
+  Run run(answersSince_.get());
+  run.bind(1, std::int64_t{since});
+  while (run.step() == SQLITE_ROW) {
+    std::optional<AnswerMark> mark = markFromColumns(run, 0);
+    ignoredRows_ = ignoredRows_ || !mark;
+    if (mark) {
+      marks.push_back(std::move(*mark));
+    }
+  }
+  return marks;
+}
+
+std::vector<MissCount> SqliteProgressStore::missCounts() {
+  std::vector<MissCount> misses;
+  if (missCounts_ == nullptr) {
+    return misses;
+  }
+  Run run(missCounts_.get());
+  while (run.step() == SQLITE_ROW) {
+    std::optional<std::string> key = run.text(0, MAX_KEY_BYTES);
+    ignoredRows_ = ignoredRows_ || !key;
+    if (key) {
+      misses.push_back({std::move(*key), run.integer(1)});
+    }
+  }
+  return misses;
+}
+
+bool SqliteProgressStore::record(const KeptAnswer& answer, const CardState& after) {
+  if (!writable_) {
+    return false;
+  }
+  if (!writeAnswer(answer, after)) {
+    // One failure is enough: a game is not to wait on a locked or full disk at every answer.
+    writable_ = false;
+    return false;
+  }
+  return true;
+}
+
+bool SqliteProgressStore::writeAnswer(const KeptAnswer& answer, const CardState& after) {
+  if (const int code = Run(begin_.get()).step(); code != SQLITE_DONE) {
+    fail(code);
+    return false;
+  }
+  std::string options;
+  for (const std::string& option : answer.options) {
+    options += options.empty() ? "" : "\n";
+    options += option;
+  }
+  int code = Run(addQuestion_.get())
+                 .bind(1, answer.questionKey)
+                 .bind(2, answer.question)
+                 .bind(3, options)
+                 .bind(4, std::int64_t{answer.correctOption})
+                 .step();
+  if (code == SQLITE_DONE) {
+    code = Run(addAnswer_.get())
+               .bind(1, answer.questionKey)
+               .bind(2, std::int64_t{answer.answeredAt})
+               .bind(3, std::int64_t{answer.chosenOption})
+               .bind(4, std::int64_t{answer.right ? 1 : 0})
+               .bind(5, answer.secondsTaken)
+               .step();
+  }
+  if (code == SQLITE_DONE) {
+    Run run(setCard_.get());
+    code = bindCard(run, answer.questionKey, after).step();
+  }
+  if (code == SQLITE_DONE) {
+    code = Run(commit_.get()).step();
+  }
+  if (code != SQLITE_DONE) {
+    fail(code);
+    if (sqlite3_get_autocommit(db_.get()) == 0) {
+      Run(rollback_.get()).step();
+    }
+    return false;
+  }
+  return true;
+}
+
+void SqliteProgressStore::fail(int code) {
+  if (problem_.empty()) {
+    problem_ = describe(code, db_.get(), path_);
+  }
+}
+
+std::string SqliteProgressStore::problem() const {
+  if (!problem_.empty() || !ignoredRows_) {
+    return problem_;
+  }
+  return "some values in " + path_ + " could not be used and were left out";
+}
+
+// Makes the file, private to its owner, where none is: SQLite would make it with the umask's
+// mode. An existing file is never touched.
+std::optional<std::string> createIfMissing(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (errno == EEXIST) {
+      return std::nullopt;
+    }
+    return "cannot create " + path + ": " + std::strerror(errno);
+  }
+  // The umask may have taken the owner's own rights.
+  const bool private_ = fchmod(fd, 0600) == 0;
+  const int error = errno;
+  close(fd);
+  if (!private_) {
+    return "cannot make " + path + " private: " + std::strerror(error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ProgressStoreOpening openProgressStore(const std::string& path) {
+  if (std::optional<std::string> problem = createIfMissing(path)) {
+    return std::move(*problem);
+  }
+  sqlite3* handle = nullptr;
+  const int code = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite::Connection db(handle);
+  if (code != SQLITE_OK) {
+    return describe(code, db.get(), path);
+  }
+  auto store = std::make_unique<SqliteProgressStore>(std::move(db), path);
+  if (std::optional<std::string> problem = store->open()) {
+    return std::move(*problem);
+  }
+  return std::unique_ptr<ProgressStore>(std::move(store));
+}
+
+}  // namespace zq

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+#include "progress/sqlite_progress_store.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "progress/fsrs_scheduler.h"
+#include "progress/sqlite_handles.h"
+#include "support/memory_progress_store.h"
+#include "support/scratch_folder.h"
+
+namespace zq {
+namespace {
+
+using testing::MemoryProgressStore;
+using testing::ScratchFolder;
+
+constexpr UtcMillis DAY = MILLIS_PER_DAY;
+constexpr UtcMillis JAN_2027 = 1'798'761'600'000;  // 2027-01-01 00:00 UTC
+
+KeptAnswer answer(const std::string& key, UtcMillis at, int chosen, bool right) {
+  return {key, "Question " + key, {"Option one", "Option two"}, 2, at, chosen, right, 3.25};
+}
+
+std::unique_ptr<ProgressStore> opened(const std::string& path) {
+  ProgressStoreOpening opening = openProgressStore(path);
+  if (auto* problem = std::get_if<std::string>(&opening)) {
+    ADD_FAILURE() << *problem;
+    return std::make_unique<MemoryProgressStore>();
+  }
+  return std::move(std::get<std::unique_ptr<ProgressStore>>(opening));
+}
+
+// The database through a connection of its own, as another program sees it.
+class Sql {
+ public:
+  explicit Sql(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(db);
+  }
+  void run(const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << (message != nullptr ? message : "");
+    }
+    sqlite3_free(message);
+  }
+  // The first column of the query's rows, as text, one row a line.
+  std::string rows(const std::string& sql) {
+    std::string rows;
+    const auto add = [](void* to, int, char** values, char**) {
+      *static_cast<std::string*>(to) +=
+          std::string(values[0] != nullptr ? values[0] : "NULL") + "\n";
+      return 0;
+    };
+    if (sqlite3_exec(db_.get(), sql.c_str(), add, &rows, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_.get());
+    }
+    return rows;
+  }
+
+ private:
+  sqlite::Connection db_;
+};
+
+// Given answers a store must give back exactly, whatever keeps them.
+void expectRoundTrip(ProgressStore& store, const std::function<ProgressStore&()>& reopened) {
+  const CardState first{2.5, 5.5, JAN_2027 + 2 * DAY, JAN_2027, 1, 0};
+  const CardState second{0.5, 7.25, JAN_2027 + 3 * DAY, JAN_2027 + 2 * DAY, 2, 1};
+  const CardState other{3.0, 4.0, JAN_2027 + 4 * DAY, JAN_2027 + DAY, 1, 0};
+  EXPECT_TRUE(store.record(answer("aaaa", JAN_2027, 2, true), first));
+  EXPECT_TRUE(store.record(answer("bbbb", JAN_2027 + DAY, 1, false), other));
+  EXPECT_TRUE(store.record(answer("aaaa", JAN_2027 + 2 * DAY, 1, false), second));
+  EXPECT_TRUE(store.record(answer("bbbb", JAN_2027 + 2 * DAY + 1, 1, false), other));
+  ProgressStore& again = reopened();
+
+  EXPECT_EQ(again.card("aaaa"), second);
+  EXPECT_EQ(again.card("bbbb"), other);
+  EXPECT_EQ(again.card("cccc"), std::nullopt);
+  const std::vector<ScheduledQuestion> schedule = again.schedule();
+  ASSERT_EQ(schedule.size(), 2U);
+  for (const ScheduledQuestion& scheduled : schedule) {
+    EXPECT_EQ(scheduled.card, scheduled.questionKey == "aaaa" ? second : other);
+  }
+  const std::vector<AnswerMark> since = again.answersSince(JAN_2027 + DAY);
+  ASSERT_EQ(since.size(), 3U);
+  EXPECT_EQ(since[0].questionKey, "bbbb");
+  EXPECT_EQ(since[0].answeredAt, JAN_2027 + DAY);
+  EXPECT_EQ(since[1].questionKey, "aaaa");
+  EXPECT_FALSE(since[1].right);
+  EXPECT_EQ(since[2].answeredAt, JAN_2027 + 2 * DAY + 1);
+  EXPECT_EQ(again.answersSince(JAN_2027).size(), 4U);
+  EXPECT_TRUE(again.answersSince(JAN_2027).front().right);
+
+  const std::vector<MissCount> misses = again.missCounts();
+  ASSERT_EQ(misses.size(), 2U);
+  EXPECT_EQ(misses[0].questionKey, "bbbb");
+  EXPECT_EQ(misses[0].wrongAnswers, 2);
+  EXPECT_EQ(misses[1].questionKey, "aaaa");
+  EXPECT_EQ(misses[1].wrongAnswers, 1);
+  EXPECT_EQ(again.problem(), "");
+}
+
+TEST(ProgressStores, GiveBackWhatTheyKept) {
+  MemoryProgressStore memory;
+  expectRoundTrip(memory, [&]() -> ProgressStore& { return memory; });
+
+  const ScratchFolder folder;
+  const std::string path = folder.path("progress.sqlite3");
+  std::unique_ptr<ProgressStore> sqlite = opened(path);
+  std::unique_ptr<ProgressStore> reopened;
+  expectRoundTrip(*sqlite, [&]() -> ProgressStore& {
+    sqlite.reset();
+    reopened = opened(path);
+    return *reopened;
+  });
+  Sql sql(path);
+  EXPECT_EQ(sql.rows("SELECT text || '|' || options || '|' || right_option FROM questions "
+                     "WHERE key = 'aaaa'"),
+            "Question aaaa|Option one\nOption two|2\n");
+  EXPECT_EQ(sql.rows("SELECT count(*) FROM answers WHERE seconds_taken = 3.25 AND "
+                     "chosen_option = 1"),
+            "3\n");
+}
+
+TEST(ProgressStores, ThatAreToldToFailKeepNothingAndSayWhy) {
+  MemoryProgressStore memory;
+  EXPECT_TRUE(
+      memory.record(answer("aaaa", JAN_2027, 2, true), {1, 5, JAN_2027 + DAY, JAN_2027, 1, 0}));
+  memory.failRecording("disk full");
+  EXPECT_FALSE(
+      memory.record(answer("bbbb", JAN_2027, 2, true), {1, 5, JAN_2027 + DAY, JAN_2027, 1, 0}));
+  EXPECT_EQ(memory.problem(), "disk full");
+  EXPECT_EQ(memory.answers().size(), 1U);
+  EXPECT_EQ(memory.card("bbbb"), std::nullopt);
+}
+
+TEST(ProgressPlace, FollowsTheStateFolderOfTheXdgRules) {
+  struct Case {
+    const char* stateHome;
+    const char* home;
+    std::optional<std::string> path;
+  };
+  const std::vector<Case> cases = {
+      {"/state", "/home/ann", "/state/zephrolanic-quiz/progress.sqlite3"},
+      {nullptr, "/home/ann", "/home/ann/.local/state/zephrolanic-quiz/progress.sqlite3"},
+      {"", "/home/ann", "/home/ann/.local/state/zephrolanic-quiz/progress.sqlite3"},
+      {"state", "/home/ann", "/home/ann/.local/state/zephrolanic-quiz/progress.sqlite3"},
+      {nullptr, nullptr, std::nullopt},
+      {"", "home/ann", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(defaultProgressPath(c.stateHome, c.home), c.path)
+        << (c.stateHome != nullptr ? c.stateHome : "unset") << " "
+        << (c.home != nullptr ? c.home : "unset");
+  }
+}
+
+mode_t modeOf(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+TEST(SqliteProgressStore, IsMadeOnFirstUsePrivateAndOfTheSchemasVersion) {
+  const ScratchFolder folder;
+  const std::string state = folder.path("state");
+  ASSERT_EQ(setenv("XDG_STATE_HOME", (state + "/deeper").c_str(), 1), 0);
+  // Such a umask would leave the owner unable to write the file.
+  const mode_t umaskBefore = umask(0377);
+  ProgressStoreOpening opening = openDefaultProgressStore();
+  umask(umaskBefore);
+  unsetenv("XDG_STATE_HOME");
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ProgressStore>>(opening))
+      << std::get<std::string>(opening);
+  ProgressStore& store = *std::get<std::unique_ptr<ProgressStore>>(opening);
+  EXPECT_TRUE(
+      store.record(answer("aaaa", JAN_2027, 2, true), {1, 5, JAN_2027 + DAY, JAN_2027, 1, 0}));
+
+  const std::string file = state + "/deeper/zephrolanic-quiz/progress.sqlite3";
+  EXPECT_EQ(modeOf(state), 0700U);
+  EXPECT_EQ(modeOf(state + "/deeper"), 0700U);
+  EXPECT_EQ(modeOf(state + "/deeper/zephrolanic-quiz"), 0700U);
+  EXPECT_EQ(modeOf(file), 0600U);
+  EXPECT_EQ(modeOf(file + "-wal"), 0600U);
+  Sql sql(file);
+  EXPECT_EQ(sql.rows("PRAGMA user_version"), "2\n");
+  EXPECT_EQ(sql.rows("PRAGMA journal_mode"), "wal\n");
+  EXPECT_EQ(sql.rows("SELECT count(*) FROM answers"), "1\n");
+}
+
+TEST(SqliteProgressStore, MigratesAnOlderVersionAndRebuildsTheScheduleFromItsAnswers) {
+  const ScratchFolder folder;
+  const std::string path = folder.path("progress.sqlite3");
+  {
+    Sql sql(path);
+    sql.run(
+        "CREATE TABLE questions (key TEXT PRIMARY KEY NOT NULL, text TEXT NOT NULL,"
+        " options TEXT NOT NULL, right_option INTEGER NOT NULL);"
+        "CREATE TABLE answers (question_key TEXT NOT NULL, answered_at INTEGER NOT NULL,"
+        " chosen_option INTEGER NOT NULL, right INTEGER NOT NULL, seconds_taken REAL NOT NULL);"
+        "CREATE INDEX answers_by_time ON answers (answered_at);"
+        "PRAGMA user_version = 1;"
+        "INSERT INTO questions VALUES ('aaaa', 'Question', 'One\nTwo', 2);"
+        // Out of time order, as the rows of two games may be.
+        "INSERT INTO answers VALUES ('aaaa', 1798761600000 + 9 * 86400000, 1, 0, 4.5);"
+        "INSERT INTO answers VALUES ('aaaa', 1798761600000, 2, 1, 2.0);"
+        "INSERT INTO answers VALUES ('aaaa', 1798761600000 + 3 * 86400000, 2, 1, 3.0);"
+        "INSERT INTO answers VALUES ('bbbb', 1798761600000 + 86400000, 1, 0, 1.0);"
+        "INSERT INTO answers VALUES ('bbbb', 'yesterday', 1, 1, 1.0);");
+  }
+  std::unique_ptr<ProgressStore> store = opened(path);
+
+  std::optional<CardState> a;
+  for (const auto& [days, rating] :
+       {std::pair{0, Rating::good}, std::pair{3, Rating::good}, std::pair{9, Rating::again}}) {
+    a = scheduleAnswer(a, rating, JAN_2027 + days * DAY);
+  }
+  EXPECT_EQ(store->card("aaaa"), a);
+  EXPECT_EQ(store->card("bbbb"), scheduleAnswer(std::nullopt, Rating::again, JAN_2027 + DAY));
+  EXPECT_EQ(store->answersSince(0).size(), 4U);
+  EXPECT_NE(store->problem(), "");  // the answer with a day's name for its time
+  Sql sql(path);
+  EXPECT_EQ(sql.rows("PRAGMA user_version"), "2\n");
+  EXPECT_EQ(sql.rows("SELECT count(*) FROM answers"), "5\n");
+  EXPECT_EQ(sql.rows("SELECT options FROM questions"), "One\nTwo\n");
+}
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A database of the quiz with one answer, then changed by the SQL.
+std::string madeDatabase(const ScratchFolder& folder, const std::string& name,
+                         const std::string& change) {
+  const std::string path = folder.path(name);
+  opened(path)->record(answer("aaaa", JAN_2027, 2, true), {1, 5, JAN_2027 + DAY, JAN_2027, 1, 0});
+  if (!change.empty()) {
+    Sql(path).run(change);
+  }
+  return path;
+}
+
+TEST(SqliteProgressStore, LeavesAFileItCannotUseAsItWasAndSaysWhy) {
+  const ScratchFolder folder;
+  std::string damaged = madeDatabase(folder, "damaged.sqlite3", "");
+  {
+    // The second page, the first table's, overwritten.
+    std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    file << std::string(4096, '\x5a');
+  }
+  struct Case {
+    std::string path;
+    std::string problem;
+  };
+  const std::string shape = folder.path("shape.sqlite3");
+  const std::vector<Case> cases = {
+      {folder.write("notes.txt", "Remember the milk.\n"), " is not a database"},
+      {madeDatabase(folder, "newer.sqlite3", "PRAGMA user_version = 3"),
+       " was written by a newer version of the quiz, so answers are not kept in it"},
+      {madeDatabase(folder, "other.sqlite3",
+                    "DROP TABLE answers; DROP TABLE questions; DROP TABLE schedule;"
+                    "PRAGMA user_version = 0; CREATE TABLE recipes (name TEXT)"),
+       " holds tables that are not the quiz's"},
+      {madeDatabase(folder, "shape.sqlite3", "ALTER TABLE answers DROP COLUMN seconds_taken"),
+       "the table answers of " + shape + " is not the quiz's"},
+      {damaged, " is damaged"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = contentOf(c.path);
+    const std::string sentence = c.problem.starts_with(' ') ? c.path + c.problem : c.problem;
+    {
+      ProgressStoreOpening opening = openProgressStore(c.path);
+      if (auto* store = std::get_if<std::unique_ptr<ProgressStore>>(&opening)) {
+        (*store)->card("aaaa");
+        (*store)->schedule();
+        EXPECT_FALSE((*store)->record(answer("aaaa", JAN_2027 + DAY, 1, false),
+                                      {1, 5, JAN_2027 + 2 * DAY, JAN_2027 + DAY, 2, 1}))
+            << c.path;
+        EXPECT_EQ((*store)->problem(), sentence);
+      } else {
+        EXPECT_EQ(std::get<std::string>(opening), sentence);
+      }
+    }
+    EXPECT_EQ(contentOf(c.path), before) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace zq
