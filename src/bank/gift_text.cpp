@@ -43,27 +43,6 @@ std::size_t lastNotWhiteSpace(std::string_view text) {
   return NONE;
 }
 
-// Already one space between words, none around them: most trimmed texts on one line are.
-bool isJoined(std::string_view text) {
-  if (text.empty()) {
-    return true;
-  }
-  if (text.front() == ' ' || text.back() == ' ') {
-    return false;
-  }
-  bool afterSpace = false;
-  for (const char c : text) {
-    if (c == ' ' && afterSpace) {
-      return false;
-    }
-    if (c != ' ' && isWhiteSpace(c)) {
-      return false;
-    }
-    afterSpace = c == ' ';
-  }
-  return true;
-}
-
 }  // namespace
 
 std::size_t firstNotWhiteSpace(std::string_view text, std::size_t from) {
@@ -136,34 +115,39 @@ std::string unescaped(std::string_view raw) {
   return out;
 }
 
+// One pass into a buffer of the text's size, which the joined text never outgrows; written
+// through a pointer of its own, which the compiler need not reload after every byte.
 std::string joinedWhiteSpace(std::string_view text) {
-  text = trimmed(text);
-  if (isJoined(text)) {
-    return std::string(text);
-  }
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t at = firstNotWhiteSpace(text); at != NONE; at = firstNotWhiteSpace(text, at)) {
-    const std::size_t start = at;
-    while (at < text.size() && !isWhiteSpace(text[at])) {
-      ++at;
+  std::string out(text.size(), '\0');
+  char* const begin = out.data();
+  char* end = begin;
+  bool spaceBefore = false;
+  for (const char c : text) {
+    if (isWhiteSpace(c)) {
+      spaceBefore = end != begin;
+      continue;
     }
-    if (!out.empty()) {
-      out.push_back(' ');
+    if (spaceBefore) {
+      *end++ = ' ';
+      spaceBefore = false;
     }
-    out.append(text.substr(start, at - start));
+    *end++ = c;
   }
+  out.resize(static_cast<std::size_t>(end - begin));
   return out;
 }
 
 std::optional<TextFormat> takeFormatTag(std::string_view& raw) {
-  const std::string_view text = raw.substr(std::min(firstNotWhiteSpace(raw), raw.size()));
-  constexpr std::array<std::pair<std::string_view, TextFormat>, 4> TAGS = {{
+  static constexpr std::array<std::pair<std::string_view, TextFormat>, 4> TAGS = {{
       {"[html]", TextFormat::html},
       {"[moodle]", TextFormat::html},
       {"[plain]", TextFormat::plain},
       {"[markdown]", TextFormat::plain},
   }};
+  const std::string_view text = raw.substr(std::min(firstNotWhiteSpace(raw), raw.size()));
+  if (!text.starts_with('[')) {
+    return std::nullopt;  // as nearly every text: no tag to look for
+  }
   for (const auto& [tag, format] : TAGS) {
     if (text.starts_with(tag)) {
       raw = text.substr(tag.size());
