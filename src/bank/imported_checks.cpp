@@ -181,16 +181,23 @@ std::string appendScreenCharacter(std::string& out, char32_t character, std::str
   return characterName(character, bytes) + ", which the screen cannot show and has no stand-in for";
 }
 
-// Printable ASCII with single spaces inside, as most texts are: the screen shows it as it is.
-bool showsAsItIs(std::string_view utf8) {
-  char before = ' ';
-  for (const char c : utf8) {
-    if (c < ' ' || c > '~' || (c == ' ' && before == ' ')) {
-      return false;
+// Where a stretch of printable ASCII with single spaces inside ends, from a byte that is not a
+// space: the screen shows such a stretch as it is, and most of any text is one.
+std::size_t plainEnd(std::string_view utf8, std::size_t at) {
+  for (; at < utf8.size(); ++at) {
+    const char c = utf8[at];
+    const bool doubleSpace = c == ' ' && at + 1 < utf8.size() && utf8[at + 1] == ' ';
+    if (c < ' ' || c > '~' || doubleSpace) {
+      return at;
     }
-    before = c;
   }
-  return before != ' ' || utf8.empty();
+  return at;
+}
+
+// Shown as it is: printable ASCII with single spaces between words, as most texts are.
+bool showsAsItIs(std::string_view utf8) {
+  return utf8.empty() ||
+         (utf8.front() != ' ' && utf8.back() != ' ' && plainEnd(utf8, 0) == utf8.size());
 }
 
 ScreenText screenText(std::string utf8, StandIns& standIns) {
@@ -200,17 +207,15 @@ ScreenText screenText(std::string utf8, StandIns& standIns) {
   ScreenText screen;
   screen.bytes.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
-    const auto plain = std::find_if(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.end(),
-                                    [](char c) { return c <= ' ' || c > '~'; });
-    const auto plainEnd = static_cast<std::size_t>(plain - utf8.begin());
-    screen.bytes.append(utf8, at, plainEnd - at);  // a run at once: most of a text is ASCII
-    at = plainEnd;
-    if (at == utf8.size()) {
-      break;
-    }
     if (utf8[at] == ' ') {
       appendSpace(screen.bytes);
       ++at;
+      continue;
+    }
+    const std::size_t end = plainEnd(utf8, at);
+    screen.bytes.append(utf8, at, end - at);
+    at = end;
+    if (at == utf8.size() || utf8[at] == ' ') {
       continue;
     }
     const std::optional<DecodedCharacter> decoded = decodeAt(utf8, at);

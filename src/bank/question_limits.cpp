@@ -5,16 +5,24 @@
 
 namespace zq {
 
+// A byte at a time rather than a search for each space, as most words are short.
 MeasuredText measure(TextKind kind, std::string_view text) {
   MeasuredText measured;
   RowLayout layout;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    measured.longestWord = std::max(measured.longestWord, end - start);
-    layout.place(end - start);
-    start = end + 1;
+  std::size_t word = 0;
+  const auto endWord = [&] {
+    measured.longestWord = std::max(measured.longestWord, word);
+    layout.place(word);
+    word = 0;
+  };
+  for (const char c : text) {
+    if (c == ' ') {
+      endWord();
+    } else {
+      ++word;
+    }
   }
+  endWord();
   measured.length = limitOf(kind).laidOut ? layout.length : text.size();
   return measured;
 }
