@@ -284,17 +284,22 @@ TextRule ruleOf(TextKind kind, bool required) {
   return {limitOf(kind).name, kind, required};
 }
 
+// A text within one row is laid out as it stands, and one that is not laid out is counted as it
+// stands: only the others are measured word by word.
 Refusal limitRefusal(TextKind kind, std::string_view text, Place place,
                      const ImportedQuestion& question) {
   const TextLimit limit = limitOf(kind);
-  const MeasuredText measured = measure(kind, text);
-  if (limit.laidOut && measured.longestWord > ROW_WIDTH) {
-    return skippedAt(place,
-                     questionName(question) + ": " + wordTooLongMessage(measured.longestWord));
+  std::size_t length = text.size();
+  if (limit.laidOut && text.size() > ROW_WIDTH) {
+    const MeasuredText measured = measure(kind, text);
+    if (measured.longestWord > ROW_WIDTH) {
+      return skippedAt(place,
+                       questionName(question) + ": " + wordTooLongMessage(measured.longestWord));
+    }
+    length = measured.length;
   }
-  if (measured.length > limit.most) {
-    return skippedAt(place,
-                     questionName(question) + ": " + overLimitMessage(kind, measured.length));
+  if (length > limit.most) {
+    return skippedAt(place, questionName(question) + ": " + overLimitMessage(kind, length));
   }
   return std::nullopt;
 }
@@ -433,7 +438,10 @@ struct ImportedAdmission::Admitted {
   StandIns standIns{};
 };
 
-ImportedAdmission::ImportedAdmission() : admitted_(std::make_unique<Admitted>()) {}
+ImportedAdmission::ImportedAdmission(std::size_t mostQuestions)
+    : admitted_(std::make_unique<Admitted>()) {
+  admitted_->set.questions.reserve(mostQuestions);
+}
 ImportedAdmission::ImportedAdmission(ImportedAdmission&&) noexcept = default;
 ImportedAdmission& ImportedAdmission::operator=(ImportedAdmission&&) noexcept = default;
 ImportedAdmission::~ImportedAdmission() = default;
@@ -459,6 +467,7 @@ FileReading ImportedAdmission::finish(ImportedFile file) {
     keepWarnings(reading, std::move(warnings));
     return reading;
   }
+  admitted_->set.questions.reserve(admitted_->set.questions.size() + file.questions.size());
   for (ImportedQuestion& question : file.questions) {
     admit(std::move(question));
     question = {};  // released as it is admitted, so that the file is not held twice

@@ -7,6 +7,7 @@
 // text breaks one of the screen's limits, is left out with a warning that says why, and the
 // others are played.
 
+#include <cstddef>
 #include <memory>
 
 #include "bank/imported_question.h"
@@ -23,7 +24,9 @@ FileReading admitImported(ImportedFile file);
 // admitImported would have for the whole file.
 class ImportedAdmission {
  public:
-  ImportedAdmission();
+  // Room for `mostQuestions` made at once, as many as the file can give at most, so that a large
+  // set is not moved as it grows.
+  explicit ImportedAdmission(std::size_t mostQuestions = 0);
   ImportedAdmission(const ImportedAdmission&) = delete;
   ImportedAdmission& operator=(const ImportedAdmission&) = delete;
   ImportedAdmission(ImportedAdmission&&) noexcept;

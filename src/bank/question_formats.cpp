@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <utility>
@@ -185,10 +186,22 @@ std::vector<std::string> namesNotHeld(const QuestionSet& set) {
   return {std::to_string(names) + (names == 1 ? " question name" : " question names")};
 }
 
+// A GIFT question is played only with its answers in braces: the file's '{' bound how many
+// questions it gives.
+std::size_t mostGiftQuestions(std::string_view text) {
+  std::size_t braces = 0;
+  for (std::size_t at = text.find('{');
+       at != std::string_view::npos && braces < MAX_QUESTIONS_IN_A_FILE;
+       at = text.find('{', at + 1)) {
+    ++braces;
+  }
+  return braces;
+}
+
 // Each question admitted as soon as it is read, so that it is checked while its texts are fresh
 // and a large file's questions are not all held twice.
 FileReading readGiftAdmitted(std::string_view utf8Text) {
-  ImportedAdmission admission;
+  ImportedAdmission admission(mostGiftQuestions(utf8Text));
   const QuestionTaker take = [&admission](ImportedQuestion&& question) {
     admission.admit(std::move(question));
   };
