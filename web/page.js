@@ -7,6 +7,7 @@
   const note = document.getElementById("note");
   const errors = document.getElementById("errors");
   const muteButton = document.getElementById("mute");
+  const kept = document.getElementById("kept");
   const rows = [];
   const text = new Array(ROWS).fill("");
   for (let row = 0; row < ROWS; ++row) {
@@ -534,6 +535,11 @@
       } catch (error) {
         flash();
       }
+    },
+    // Said once, however many answers are then lost: the game plays on without them.
+    answersNotKept(bytes) {
+      if (kept.textContent !== "") return;
+      kept.textContent = "Answers are not being kept in this browser: " + new TextDecoder().decode(bytes) + ".";
     },
     finished() {
       over = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The browser tests' side of the page: a plain static server on 127.0.0.1 for the built page,
-// the key probe and the tests' question files, and Debian's Chromium driven by playwright-core.
+// the key and store probes and the tests' question files, and Debian's Chromium driven by
+// playwright-core.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { accessSync, constants } from "node:fs";
@@ -14,6 +15,7 @@ export const ROWS = 25;
 // What each address begins with, and the folder it is served from.
 const FOLDERS = [
   ["/probe/", path.join(ROOT, "build/web-build/key-probe")],
+  ["/store-probe/", path.join(ROOT, "build/web-build/store-probe")],
   ["/files/", path.join(ROOT, "tests/web/files")],
   ["/", path.join(ROOT, "build/web")],
 ];
