@@ -77,31 +77,6 @@ std::optional<int> count(const Run& run, int column, std::int64_t lowest) {
   return static_cast<int>(run.integer(column));
 }
 
-int versionOf(sqlite3* db, int& code) {
-  sqlite::Statement statement = sqlite::prepare(db, "PRAGMA user_version", code);
-  if (statement == nullptr) {
-    return 0;
-  }
-  Run run(statement.get());
-  code = run.step();
-  if (code != SQLITE_ROW) {
-    return 0;
-  }
-  code = SQLITE_OK;
-  return static_cast<int>(run.integer(0));
-}
-
-bool isEmpty(sqlite3* db, int& code) {
-  sqlite::Statement statement = sqlite::prepare(db, "SELECT 1 FROM sqlite_schema LIMIT 1", code);
-  if (statement == nullptr) {
-    return false;
-  }
-  Run run(statement.get());
-  const int step = run.step();
-  code = step == SQLITE_ROW || step == SQLITE_DONE ? SQLITE_OK : step;
-  return step == SQLITE_DONE;
-}
-
 // What version 2 adds to the answers already kept: each question's schedule as the scheduler
 // would have made it, one answer after another.
 int rebuildSchedule(sqlite3* db, bool& ignoredRows) {
@@ -147,15 +122,13 @@ int rebuildSchedule(sqlite3* db, bool& ignoredRows) {
 }
 
 int migrateInTransaction(sqlite3* db, Migration& migration) {
-  int code = SQLITE_OK;
   // Read again inside the transaction: another game may have just migrated it.
-  migration.version = versionOf(db, code);
-  if (code != SQLITE_OK) {
-    return code;
+  const SchemaState state = readSchema(db);
+  migration.version = state.version;
+  if (state.code != SQLITE_OK || (state.version == 0 && !state.empty)) {
+    return state.code;
   }
-  if (migration.version == 0 && !isEmpty(db, code)) {
-    return code;
-  }
+  int code = SQLITE_OK;
   if (migration.version == 0) {
     if ((code = sqlite::execute(db, VERSION_1)) != SQLITE_OK) {
       return code;
@@ -176,23 +149,30 @@ int migrateInTransaction(sqlite3* db, Migration& migration) {
 
 SchemaState readSchema(sqlite3* db) {
   SchemaState state;
-  state.version = versionOf(db, state.code);
-  if (state.code == SQLITE_OK && state.version == 0) {
-    state.empty = isEmpty(db, state.code);
+  // One statement, so that both are read of the same moment while another game migrates it.
+  sqlite::Statement statement = sqlite::prepare(
+      db, "SELECT user_version, NOT EXISTS (SELECT 1 FROM sqlite_schema) FROM pragma_user_version",
+      state.code);
+  if (statement == nullptr) {
+    return state;
   }
+  Run run(statement.get());
+  state.code = run.step();
+  if (state.code != SQLITE_ROW) {
+    return state;
+  }
+  state.code = SQLITE_OK;
+  state.version = static_cast<int>(run.integer(0));
+  state.empty = run.integer(1) == 1;
   return state;
 }
 
 Migration migrate(sqlite3* db) {
   Migration migration;
-  // Readers and one writer at once, so that two games both record.
-  if ((migration.code = sqlite::execute(db, "PRAGMA journal_mode = WAL")) != SQLITE_OK) {
-    return migration;
-  }
-  int code = SQLITE_OK;
-  migration.version = versionOf(db, code);
-  if (code != SQLITE_OK || migration.version >= SCHEMA_VERSION) {
-    migration.code = code;
+  const SchemaState state = readSchema(db);
+  migration.code = state.code;
+  migration.version = state.version;
+  if (state.code != SQLITE_OK || state.version >= SCHEMA_VERSION) {
     return migration;
   }
   if ((migration.code = sqlite::execute(db, "BEGIN IMMEDIATE")) != SQLITE_OK) {

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "progress/progress_schema.h"
@@ -68,6 +70,13 @@ std::string describe(int code, sqlite3* db, const std::string& path) {
   }
 }
 
+// Readers beside a writer, so that two games both record. The change waits for no lock: while
+// another game holds one, the rollback journal serves (the busy time-out lets both record) and
+// a game started later makes the change.
+void useWal(sqlite3* db) {
+  sqlite::execute(db, "PRAGMA journal_mode = WAL");
+}
+
 class SqliteProgressStore final : public ProgressStore {
  public:
   SqliteProgressStore(sqlite::Connection db, std::string path)
@@ -112,7 +121,10 @@ std::optional<std::string> SqliteProgressStore::open() {
   if (version == 0 && state.empty && readOnly) {
     return path_ + " is read-only";
   }
-  if ((version < SCHEMA_VERSION && !readOnly && (version > 0 || state.empty))) {
+  if (version <= SCHEMA_VERSION && !readOnly && (version > 0 || state.empty)) {
+    useWal(db_.get());
+  }
+  if (version < SCHEMA_VERSION && !readOnly && (version > 0 || state.empty)) {
     const Migration migration = migrate(db_.get());
     if (migration.code != SQLITE_OK) {
       return describe(migration.code, db_.get(), path_);
@@ -322,23 +334,57 @@ std::optional<std::string> createIfMissing(const std::string& path) {
   return std::nullopt;
 }
 
+// The store of the database named `name`, opened as `file` says.
+ProgressStoreOpening openWith(const std::string& file, const std::string& name, int flags) {
+  sqlite3* handle = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+  sqlite::Connection db(handle);
+  if (code != SQLITE_OK) {
+    return describe(code, db.get(), name);
+  }
+  auto store = std::make_unique<SqliteProgressStore>(std::move(db), name);
+  if (std::optional<std::string> problem = store->open()) {
+    return std::move(*problem);
+  }
+  return std::unique_ptr<ProgressStore>(std::move(store));
+}
+
+// The path as an SQLite URI of a file never changed while it is open.
+std::string unchangingFileUri(const std::string& path) {
+  constexpr std::string_view DIGITS = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || std::string_view("/-._~").find(c) != std::string_view::npos) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += DIGITS[byte >> 4U];
+      uri += DIGITS[byte & 0xfU];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 ProgressStoreOpening openProgressStore(const std::string& path) {
   if (std::optional<std::string> problem = createIfMissing(path)) {
     return std::move(*problem);
   }
-  sqlite3* handle = nullptr;
-  const int code = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite::Connection db(handle);
-  if (code != SQLITE_OK) {
-    return describe(code, db.get(), path);
+  ProgressStoreOpening opening = openWith(path, path, SQLITE_OPEN_READWRITE);
+  // A read-only database in WAL mode cannot be read the usual way without the index file beside
+  // it, which only a writer may make: it is read as a file that nothing changes.
+  if (std::holds_alternative<std::string>(opening) &&
+      faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+      (errno == EROFS || errno == EACCES)) {
+    ProgressStoreOpening unchanging =
+        openWith(unchangingFileUri(path), path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (std::holds_alternative<std::unique_ptr<ProgressStore>>(unchanging)) {
+      return unchanging;
+    }
   }
-  auto store = std::make_unique<SqliteProgressStore>(std::move(db), path);
-  if (std::optional<std::string> problem = store->open()) {
-    return std::move(*problem);
-  }
-  return std::unique_ptr<ProgressStore>(std::move(store));
+  return opening;
 }
 
 }  // namespace zq

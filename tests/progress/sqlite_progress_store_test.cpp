@@ -21,11 +21,13 @@
 #include "progress/fsrs_scheduler.h"
 #include "progress/sqlite_handles.h"
 #include "support/memory_progress_store.h"
+#include "support/own_mounts.h"
 #include "support/scratch_folder.h"
 
 namespace zq {
 namespace {
 
+using testing::inOwnMounts;
 using testing::MemoryProgressStore;
 using testing::ScratchFolder;
 
@@ -261,20 +263,22 @@ TEST(SqliteProgressStore, LeavesAFileItCannotUseAsItWasAndSaysWhy) {
   const ScratchFolder folder;
   std::string damaged = madeDatabase(folder, "damaged.sqlite3", "");
   {
-    // The second page, the first table's, overwritten.
+    // Every page but the first, which lists the tables, overwritten.
+    const std::size_t size = contentOf(damaged).size();
     std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(4096);
-    file << std::string(4096, '\x5a');
+    file << std::string(size - 4096, '\x5a');
   }
   struct Case {
     std::string path;
     std::string problem;
+    bool read = false;  // its card of the question answered is still read
   };
   const std::string shape = folder.path("shape.sqlite3");
   const std::vector<Case> cases = {
       {folder.write("notes.txt", "Remember the milk.\n"), " is not a database"},
       {madeDatabase(folder, "newer.sqlite3", "PRAGMA user_version = 3"),
-       " was written by a newer version of the quiz, so answers are not kept in it"},
+       " was written by a newer version of the quiz, so answers are not kept in it", true},
       {madeDatabase(folder, "other.sqlite3",
                     "DROP TABLE answers; DROP TABLE questions; DROP TABLE schedule;"
                     "PRAGMA user_version = 0; CREATE TABLE recipes (name TEXT)"),
@@ -289,8 +293,8 @@ TEST(SqliteProgressStore, LeavesAFileItCannotUseAsItWasAndSaysWhy) {
     {
       ProgressStoreOpening opening = openProgressStore(c.path);
       if (auto* store = std::get_if<std::unique_ptr<ProgressStore>>(&opening)) {
-        (*store)->card("aaaa");
-        (*store)->schedule();
+        EXPECT_EQ((*store)->card("aaaa").has_value(), c.read) << c.path;
+        EXPECT_EQ((*store)->schedule().size(), c.read ? 1U : 0U) << c.path;
         EXPECT_FALSE((*store)->record(answer("aaaa", JAN_2027 + DAY, 1, false),
                                       {1, 5, JAN_2027 + 2 * DAY, JAN_2027 + DAY, 2, 1}))
             << c.path;
@@ -301,6 +305,187 @@ TEST(SqliteProgressStore, LeavesAFileItCannotUseAsItWasAndSaysWhy) {
     }
     EXPECT_EQ(contentOf(c.path), before) << c.path;
   }
+}
+
+TEST(SqliteProgressStore, ReadOnlyDatabaseIsReadButNotWritten) {
+  const ScratchFolder folder;
+  const std::string path = madeDatabase(folder, "progress.sqlite3", "");
+  const std::string before = contentOf(path);
+  const std::optional<std::string> said = inOwnMounts([&] {
+    if (!testing::mountReadOnly(folder.path(""))) {
+      return std::string("cannot mount");
+    }
+    ProgressStoreOpening opening = openProgressStore(path);
+    if (auto* problem = std::get_if<std::string>(&opening)) {
+      return "not opened: " + *problem;
+    }
+    ProgressStore& store = *std::get<std::unique_ptr<ProgressStore>>(opening);
+    const bool read = store.card("aaaa").has_value() && store.answersSince(0).size() == 1;
+    const bool kept = store.record(answer("aaaa", JAN_2027 + DAY, 1, false),
+                                   {1, 5, JAN_2027 + 2 * DAY, JAN_2027 + DAY, 2, 1});
+    return std::string(read ? "read, " : "not read, ") + (kept ? "kept: " : "not kept: ") +
+           store.problem();
+  });
+  if (!said) {
+    GTEST_SKIP() << "this system gives a test no mount namespace of its own";
+  }
+  EXPECT_EQ(*said, "read, not kept: " + path + " is read-only");
+  EXPECT_EQ(contentOf(path), before);
+}
+
+TEST(SqliteProgressStore, FullDiskKeepsTheAnswersAlreadyKeptAndSaysSo) {
+  const ScratchFolder folder;
+  const std::string small = folder.path("small");
+  ASSERT_EQ(mkdir(small.c_str(), 0700), 0);
+  const std::string path = small + "/progress.sqlite3";
+  const std::optional<std::string> said = inOwnMounts([&] {
+    if (!testing::mountSmall(small, 256)) {
+      return std::string("cannot mount");
+    }
+    int kept = 0;
+    std::string problem;
+    {
+      ProgressStoreOpening opening = openProgressStore(path);
+      if (auto* why = std::get_if<std::string>(&opening)) {
+        return "not opened: " + *why;
+      }
+      ProgressStore& store = *std::get<std::unique_ptr<ProgressStore>>(opening);
+      kept +=
+          store.record(answer("aaaa", JAN_2027, 2, true), {1, 5, JAN_2027 + DAY, JAN_2027, 1, 0})
+              ? 1
+              : 0;
+      // The rest of the disk taken by another file.
+      std::ofstream filler(small + "/filler", std::ios::binary);
+      const std::string block(4096, 'f');
+      for (int i = 0; i < 1000 && filler.write(block.data(), block.size()); ++i) {
+        filler.flush();
+      }
+      for (int i = 1; i < 50; ++i) {
+        kept += store.record(answer("aaaa", JAN_2027 + i, 2, true),
+                             {1, 5, JAN_2027 + DAY, JAN_2027 + i, 1, 0})
+                    ? 1
+                    : 0;
+      }
+      problem = store.problem();
+    }
+    std::remove((small + "/filler").c_str());
+    ProgressStoreOpening again = openProgressStore(path);
+    if (auto* why = std::get_if<std::string>(&again)) {
+      return "not opened again: " + *why;
+    }
+    const std::size_t found =
+        std::get<std::unique_ptr<ProgressStore>>(again)->answersSince(0).size();
+    return std::to_string(kept) + " kept, " + std::to_string(found) + " found: " + problem;
+  });
+  if (!said) {
+    GTEST_SKIP() << "this system gives a test no mount namespace of its own";
+  }
+  const std::size_t kept = std::stoul(*said);
+  EXPECT_GE(kept, 1U);
+  EXPECT_LT(kept, 50U);
+  EXPECT_EQ(*said, std::to_string(kept) + " kept, " + std::to_string(kept) +
+                       " found: disk full: " + path + " cannot grow");
+}
+
+// Both open the database as it is made, then record at the same time.
+TEST(SqliteProgressStore, TwoGamesAtOnceBothKeepTheirAnswers) {
+  const ScratchFolder folder;
+  const std::string path = folder.path("progress.sqlite3");
+  constexpr int ANSWERS = 40;
+  const auto play = [&](const std::string& key) {
+    ProgressStoreOpening opening = openProgressStore(path);
+    if (std::holds_alternative<std::string>(opening)) {
+      return 0;
+    }
+    ProgressStore& store = *std::get<std::unique_ptr<ProgressStore>>(opening);
+    int kept = 0;
+    for (int i = 0; i < ANSWERS; ++i) {
+      kept += store.record(answer(key, JAN_2027 + i, 2, true),
+                           {1, 5, JAN_2027 + DAY, JAN_2027 + i, i + 1, 0})
+                  ? 1
+                  : 0;
+    }
+    return kept;
+  };
+  std::array<int, 2> start{};
+  ASSERT_EQ(pipe(start.data()), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    char go = 0;
+    const bool started = read(start[0], &go, 1) == 1;
+    _exit(started && play("bbbb") == ANSWERS ? 0 : 1);
+  }
+  ASSERT_EQ(write(start[1], "g", 1), 1);
+  EXPECT_EQ(play("aaaa"), ANSWERS);
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::unique_ptr<ProgressStore> store = opened(path);
+  EXPECT_EQ(store->answersSince(0).size(), 2U * ANSWERS);
+  for (const std::string key : {"aaaa", "bbbb"}) {
+    EXPECT_EQ(store->card(key).value_or(CardState{}).reps, ANSWERS) << key;
+  }
+}
+
+TEST(SqliteProgressStore, RowsItCannotUseAreLeftOutAndReportedOnce) {
+  const ScratchFolder folder;
+  // The tables made again by another program without their constraints, so that any value fits.
+  const std::string path = madeDatabase(
+      folder, "progress.sqlite3",
+      "CREATE TABLE mine (anything);"
+      "ALTER TABLE schedule RENAME TO old_schedule;"
+      "CREATE TABLE schedule (question_key PRIMARY KEY, stability, difficulty, due, last_review,"
+      " reps, lapses);"
+      "INSERT INTO schedule SELECT * FROM old_schedule; DROP TABLE old_schedule;"
+      "ALTER TABLE answers RENAME TO old_answers;"
+      "CREATE TABLE answers (question_key, answered_at, chosen_option, right, seconds_taken);"
+      "INSERT INTO answers SELECT * FROM old_answers; DROP TABLE old_answers;"
+      "CREATE TEMP TABLE huge AS SELECT replace(hex(zeroblob(500000)), '0', 'x') AS text;"
+      "INSERT INTO schedule VALUES"
+      " ('text', 'many', 5, 1798848000000, 1798761600000, 1, 0),"
+      " ('null', NULL, 5, 1798848000000, 1798761600000, 1, 0),"
+      " ('negative', -1.5, 5, 1798848000000, 1798761600000, 1, 0),"
+      " ('absurd', 1e300, 5, 1798848000000, 1798761600000, 1, 0),"
+      " ('far', 2.0, 5, 9000000000000000000, 1798761600000, 1, 0),"
+      " ('before', 2.0, 5, 1798761600000, 1798848000000, 1, 0),"
+      " ('hard', 2.0, 11, 1798848000000, 1798761600000, 1, 0),"
+      " ('lapses', 2.0, 5, 1798848000000, 1798761600000, 1, 3),"
+      " (x'00ff', 2.0, 5, 1798848000000, 1798761600000, 1, 0),"
+      " ((SELECT text FROM huge), 2.0, 5, 1798848000000, 1798761600000, 1, 0),"
+      " ('fine', 2, 5.5, 1798848000000, 1798761600000, 3, 1);"
+      "INSERT INTO answers VALUES"
+      " ('aaaa', 'yesterday', 1, 0, 1.0),"
+      " (NULL, 1798761600001, 1, 0, 1.0),"
+      " ('aaaa', 1798761600002, 1, 2, 1.0),"
+      " ((SELECT text FROM huge), 1798761600003, 1, 0, 1.0),"
+      " ('fine', 1798761600004, 1, 0, 'slow');"
+      "INSERT INTO questions VALUES ('fine', (SELECT text FROM huge), 'One', 1);");
+  std::unique_ptr<ProgressStore> store = opened(path);
+
+  std::vector<std::string> keys;
+  for (const ScheduledQuestion& scheduled : store->schedule()) {
+    keys.push_back(scheduled.questionKey);
+  }
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"aaaa", "fine"}));
+  EXPECT_EQ(store->card("far"), std::nullopt);
+  EXPECT_EQ(store->card("fine"), (CardState{2, 5.5, JAN_2027 + DAY, JAN_2027, 3, 1}));
+  const std::vector<AnswerMark> marks = store->answersSince(0);
+  ASSERT_EQ(marks.size(), 2U);
+  EXPECT_EQ(marks[0].questionKey, "aaaa");
+  EXPECT_EQ(marks[1].questionKey, "fine");
+  std::vector<std::string> missed;
+  for (const MissCount& miss : store->missCounts()) {
+    missed.push_back(miss.questionKey + " " + std::to_string(miss.wrongAnswers));
+  }
+  EXPECT_EQ(missed, (std::vector<std::string>{"aaaa 1", "fine 1"}));
+  const std::string leftOut = "some values in " + path + " could not be used and were left out";
+  EXPECT_EQ(store->problem(), leftOut);
+
+  const CardState after{1, 6, JAN_2027 + 2 * DAY, JAN_2027 + DAY, 2, 1};
+  EXPECT_TRUE(store->record(answer("text", JAN_2027 + DAY, 1, false), after));
+  EXPECT_EQ(store->card("text"), after);
+  EXPECT_EQ(store->problem(), leftOut);
 }
 
 }  // namespace
