@@ -325,21 +325,23 @@ std::variant<std::vector<Answer>, Fault> QuestionReader::splitAnswers(std::size_
     Answer answer;
     answer.marker = part[at];
     answer.at = at;
-    answer.end = std::min(findUnescaped(part, at + 1, "=~"), end);
-    const std::size_t weightAtMost = firstNotWhiteSpace(part, at + 1);
-    answer.weight = weightAt(part.substr(0, answer.end), weightAtMost);
-    answer.textBegin = answer.weight ? weightAtMost + answer.weight->size() + 2 : at + 1;
-    const std::string_view own = part.substr(0, answer.end);
-    const std::size_t hash = findUnescaped(own, answer.textBegin, "#");
-    answer.textEnd = std::min(hash, answer.end);
-    if (hash != NONE) {
-      answer.feedbackBegin = hash + 1;
-      if (const std::size_t second = findUnescaped(own, hash + 1, "#"); second != NONE) {
-        return Fault{second,
+    // One pass to the next answer for its '#' too; a weight, before the text, holds none.
+    std::size_t hash = NONE;
+    std::size_t next = findUnescaped(part, at + 1, "=~#");
+    for (; next != NONE && part[next] == '#'; next = findUnescaped(part, next + 1, "=~#")) {
+      if (hash != NONE) {
+        return Fault{next,
                      "a second '#' in one answer: '#' starts its feedback once; write \\# "
                      "for the character"};
       }
+      hash = next;
     }
+    answer.end = std::min(next, end);
+    const std::size_t weightAtMost = firstNotWhiteSpace(part, at + 1);
+    answer.weight = weightAt(part.substr(0, answer.end), weightAtMost);
+    answer.textBegin = answer.weight ? weightAtMost + answer.weight->size() + 2 : at + 1;
+    answer.textEnd = std::min(hash, answer.end);
+    answer.feedbackBegin = hash == NONE ? NONE : hash + 1;
     answers.push_back(answer);
     at = answer.end == end ? NONE : answer.end;
   }

@@ -22,6 +22,13 @@ constexpr std::array<bool, 256> markOf(std::string_view characters) {
 // The bytes that may escape, or be escaped; a lookup, as every byte of a file is asked.
 constexpr std::array<bool, 256> ESCAPE_MARKS = markOf(ESCAPABLE);
 
+// isWhiteSpace as a lookup, for the loops that ask it of every byte of a text.
+constexpr std::array<bool, 256> WHITE_SPACE_MARKS = markOf(" \t\n\v\f\r");
+
+bool isWhiteSpaceByte(char c) {
+  return WHITE_SPACE_MARKS[static_cast<unsigned char>(c)];
+}
+
 bool isEscapable(char c) {
   return ESCAPE_MARKS[static_cast<unsigned char>(c)];
 }
@@ -123,7 +130,7 @@ std::string joinedWhiteSpace(std::string_view text) {
   char* end = begin;
   bool spaceBefore = false;
   for (const char c : text) {
-    if (isWhiteSpace(c)) {
+    if (isWhiteSpaceByte(c)) {
       spaceBefore = end != begin;
       continue;
     }
