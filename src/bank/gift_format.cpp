@@ -467,20 +467,10 @@ ImportedFile GiftReader::read(std::string_view text) {
 }
 
 ImportedFile GiftReader::readChecked(std::string_view text) {
-  const char lineEnd = lineEndOf(text);
-  std::size_t number = 0;
-  for (std::size_t start = 0; start < text.size() && !readingEnds();) {
-    const std::size_t end = std::min(text.find(lineEnd, start), text.size());
-    std::string_view line = text.substr(start, end - start);
-    if (lineEnd == '\n' && line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
-    if (line.starts_with(BYTE_ORDER_MARK)) {
-      line.remove_prefix(BYTE_ORDER_MARK.size());
-    }
-    readLine(line, ++number);
-    start = end + 1;
-  }
+  forEachLine(text, [this](std::string_view line, std::size_t number) {
+    readLine(line, number);
+    return !readingEnds();
+  });
   if (!readingEnds()) {
     readBlock();
   }

@@ -120,20 +120,14 @@ struct Signs {
 Signs signsOf(std::string_view text) {
   Signs signs;
   signs.gift = hasGiftAnswers(text);
-  const char lineEnd = lineEndOf(text);
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(lineEnd, start), text.size());
-    std::string_view line = text.substr(start, end - start);
-    if (line.starts_with(BYTE_ORDER_MARK)) {
-      line.remove_prefix(BYTE_ORDER_MARK.size());
-    }
+  forEachLine(text, [&signs](std::string_view line, std::size_t /*number*/) {
     signs.quizTitle = signs.quizTitle || line.starts_with("title: ");
     signs.quizQuestion = signs.quizQuestion || line.starts_with("# ");
     signs.quizOption = signs.quizOption || line.starts_with("* ") || line.starts_with("- ");
     signs.gift = signs.gift || isGiftLine(line);
     signs.aiken = signs.aiken || isAikenAnswer(line);
-    start = end + 1;
-  }
+    return true;
+  });
   return signs;
 }
 

@@ -28,20 +28,11 @@ std::size_t characters(std::string_view line) {
 // The characters of each line as the reader counts them: lines end in LF, or in CR in a file
 // without LF; a CR before the LF and a byte-order mark at the start of a line do not count.
 std::vector<std::size_t> charactersPerLine(std::string_view input) {
-  const char lineEnd = lineEndOf(input);
   std::vector<std::size_t> counts;
-  for (std::size_t start = 0; start <= input.size();) {
-    const std::size_t end = std::min(input.find(lineEnd, start), input.size());
-    std::string_view line = input.substr(start, end - start);
-    if (lineEnd == '\n' && line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
-    if (line.starts_with(BYTE_ORDER_MARK)) {
-      line.remove_prefix(BYTE_ORDER_MARK.size());
-    }
+  forEachLine(input, [&counts](std::string_view line, std::size_t /*number*/) {
     counts.push_back(characters(line));
-    start = end + 1;
-  }
+    return true;
+  });
   return counts;
 }
 

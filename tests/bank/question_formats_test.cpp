@@ -54,6 +54,7 @@ TEST(QuestionFormats, TheNameTellsTheFormatElseTheContentsSigns) {
       {"birds", "Is the wren small? { TRUE }", QuestionFormat::gift},
       {"birds", AIKEN, QuestionFormat::aiken},
       {"birds", "Which?\nA) a\nB) b\n  ANSWER:  A  \n", QuestionFormat::aiken},
+      {"birds", "Which?\r\nA. a\r\nB. b\r\nANSWER: B\r\n", QuestionFormat::aiken},
       // No signs, or those of more than one format.
       {"birds", "Which bird mimics car alarms? The starling.\n", NONE},
       {"birds", "# Which?\n> Only a question and its explanation.\n", NONE},
