@@ -39,6 +39,7 @@ set(ZQ_CORE_SOURCES
   src/flow/start_up.cpp
   src/progress/fsrs_scheduler.cpp
   src/progress/progress_statistics.cpp
+  src/progress/review_round.cpp
   src/score/score_screen.cpp
   src/turn/answer_selector.cpp
   src/turn/full_screen_turn.cpp

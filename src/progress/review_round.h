@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "progress/card_state.h"
+#include "progress/progress_store.h"
 
 namespace zq {
 
@@ -26,5 +28,10 @@ struct ReviewRound {
 // order.
 ReviewRound chooseReviewRound(std::span<const std::optional<CardState>> cards, UtcMillis now,
                               std::optional<int> limit, std::uint32_t seed);
+
+// Each question's schedule from the store's, found by the questions' keys (questionKeyOf, in
+// the set's order): the cards that chooseReviewRound takes.
+std::vector<std::optional<CardState>> cardsOf(std::span<const std::string> keys,
+                                              std::span<const ScheduledQuestion> schedule);
 
 }  // namespace zq
