@@ -322,7 +322,7 @@ std::variant<std::vector<Answer>, Fault> QuestionReader::splitAnswers(std::size_
   std::vector<Answer> answers;
   answers.reserve(MOST_ANSWERS_EXPECTED);
   for (std::size_t at = first; at != NONE;) {
-    Answer answer;
+    Answer& answer = answers.emplace_back();  // filled in place: a copy of it costs more
     answer.marker = part[at];
     answer.at = at;
     // One pass to the next answer for its '#' too; a weight, before the text, holds none.
@@ -342,7 +342,6 @@ std::variant<std::vector<Answer>, Fault> QuestionReader::splitAnswers(std::size_
     answer.textBegin = answer.weight ? weightAtMost + answer.weight->size() + 2 : at + 1;
     answer.textEnd = std::min(hash, answer.end);
     answer.feedbackBegin = hash == NONE ? NONE : hash + 1;
-    answers.push_back(answer);
     at = answer.end == end ? NONE : answer.end;
   }
   return answers;
