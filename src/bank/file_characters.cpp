@@ -71,16 +71,6 @@ char lineEndOf(std::string_view text) {
              : '\n';
 }
 
-std::string_view withoutLineMarks(std::string_view line, char lineEnd) {
-  if (lineEnd == '\n' && line.ends_with('\r')) {
-    line.remove_suffix(1);
-  }
-  if (line.starts_with(BYTE_ORDER_MARK)) {
-    line.remove_prefix(BYTE_ORDER_MARK.size());
-  }
-  return line;
-}
-
 namespace {
 
 constexpr std::string_view SAVE_AS_UTF8 = "save the file as UTF-8";

@@ -29,8 +29,17 @@ std::optional<DecodedCharacter> decodeAt(std::string_view text, std::size_t at);
 char lineEndOf(std::string_view text);
 
 // A line as every reader takes it: without the CR before its LF, and without a byte-order mark
-// at its start, which files joined by cat keep at each of theirs.
-std::string_view withoutLineMarks(std::string_view line, char lineEnd);
+// at its start, which files joined by cat keep at each of theirs. Inline, as it is asked of
+// every line of a file.
+inline std::string_view withoutLineMarks(std::string_view line, char lineEnd) {
+  if (lineEnd == '\n' && line.ends_with('\r')) {
+    line.remove_suffix(1);
+  }
+  if (line.starts_with(BYTE_ORDER_MARK)) {
+    line.remove_prefix(BYTE_ORDER_MARK.size());
+  }
+  return line;
+}
 
 // Gives `read` each line of the text in order with its number from 1, until it returns false.
 template <typename ReadLine>

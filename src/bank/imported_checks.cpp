@@ -286,46 +286,48 @@ TextRule ruleOf(TextKind kind, bool required) {
 
 // A text within one row is laid out as it stands, and one that is not laid out is counted as it
 // stands: only the others are measured word by word.
-Refusal limitRefusal(TextKind kind, std::string_view text, Place place,
+Refusal limitRefusal(TextKind kind, std::string_view shown, const ImportedText& text,
                      const ImportedQuestion& question) {
   const TextLimit limit = limitOf(kind);
-  std::size_t length = text.size();
-  if (limit.laidOut && text.size() > ROW_WIDTH) {
-    const MeasuredText measured = measure(kind, text);
+  std::size_t length = shown.size();
+  if (limit.laidOut && shown.size() > ROW_WIDTH) {
+    const MeasuredText measured = measure(kind, shown);
     if (measured.longestWord > ROW_WIDTH) {
-      return skippedAt(place,
+      return skippedAt(placeOf(text, question),
                        questionName(question) + ": " + wordTooLongMessage(measured.longestWord));
     }
     length = measured.length;
   }
   if (length > limit.most) {
-    return skippedAt(place, questionName(question) + ": " + overLimitMessage(kind, length));
+    return skippedAt(placeOf(text, question),
+                     questionName(question) + ": " + overLimitMessage(kind, length));
   }
   return std::nullopt;
 }
 
 // The text in the screen's code page into `out`, if it can be shown and keeps its limit; the
-// imported text is spent, since most texts move across as they are.
+// imported text is spent, since most texts move across as they are. Its place is worked out
+// only for a refusal or the first stand-in, which is cheaper in a file of many texts.
 Refusal admitText(ImportedText& text, const TextRule& rule, const ImportedQuestion& question,
                   std::string& out, StandIns& standIns) {
-  const Place place = placeOf(text, question);
   const std::size_t standInsBefore = standIns.count;
   ScreenText screen = screenText(std::move(text.text), standIns);
   if (!screen.refusal.empty()) {
     return skippedAt(
-        place, questionName(question) + ": " + std::string(rule.name) + " has " + screen.refusal);
+        placeOf(text, question),
+        questionName(question) + ": " + std::string(rule.name) + " has " + screen.refusal);
   }
   if (rule.required && screen.bytes.empty()) {
-    return skippedAt(place,
+    return skippedAt(placeOf(text, question),
                      questionName(question) + ": " + std::string(rule.name) + " has no text");
   }
   if (rule.limit) {
-    if (Refusal refusal = limitRefusal(*rule.limit, screen.bytes, place, question)) {
+    if (Refusal refusal = limitRefusal(*rule.limit, screen.bytes, text, question)) {
       return refusal;
     }
   }
   if (standIns.count > standInsBefore && !standIns.first) {
-    standIns.first = place;
+    standIns.first = placeOf(text, question);
   }
   out = std::move(screen.bytes);
   return std::nullopt;
