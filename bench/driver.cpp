@@ -19,6 +19,7 @@
 
 #include "e2e/pty_session.h"
 #include "e2e/quiz_driver.h"
+#include "progress_recording.h"
 
 namespace zq::bench {
 namespace {
@@ -287,6 +288,20 @@ void measureReader(const std::string& quizPath, std::vector<Row>& rows) {
   std::filesystem::remove_all(folder);
 }
 
+// Recording an answer, and opening the database as each game does, in a player's database of
+// many answers.
+void measureProgress(std::vector<Row>& rows) {
+  progress("recording answers");
+  const RecordingFigures figures =
+      measureRecording((std::filesystem::temp_directory_path() / "zq-bench-progress").string());
+  rows.push_back({"recording one answer, 1,000,000 kept: median of 1,000",
+                  format("%.3f ms", figures.medianMs), "none", "-", "report"});
+  rows.push_back({"recording one answer, 1,000,000 kept: 99th percentile",
+                  format("%.3f ms", figures.p99Ms), "none", "-", "under 5 ms"});
+  rows.push_back({"opening the progress database, 1,000,000 answers kept (median of 7)",
+                  format("%.3f ms", figures.openMedianMs), "none", "-", "report"});
+}
+
 struct PipedGame {
   double wallMilliseconds;
   long peakKib;
@@ -489,6 +504,7 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
                   format("%.0f", static_cast<double>(plain.outputBytes) / 121), "none", "-",
                   "report"});
   measureReader(quizPath, rows);
+  measureProgress(rows);
   print(rows);
   return 0;
 }

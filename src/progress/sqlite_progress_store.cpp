@@ -43,8 +43,10 @@ constexpr const char* ADD_ANSWER_SQL =
     "INSERT INTO answers (question_key, answered_at, chosen_option, right, seconds_taken) "
     "VALUES (?1, ?2, ?3, ?4, ?5)";
 
-std::string systemError(sqlite3* db) {
-  return std::strerror(sqlite3_system_errno(db));
+// What the system said of the file's last failure, else SQLite's word for the code.
+std::string systemError(int code, sqlite3* db) {
+  const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+  return error != 0 ? std::strerror(error) : sqlite3_errstr(code);
 }
 
 // One sentence on what went wrong with the file.
@@ -62,9 +64,9 @@ std::string describe(int code, sqlite3* db, const std::string& path) {
     case SQLITE_LOCKED:
       return path + " is kept locked by another program";
     case SQLITE_CANTOPEN:
-      return "cannot open " + path + ": " + systemError(db);
+      return "cannot open " + path + ": " + systemError(code, db);
     case SQLITE_IOERR:
-      return "cannot write " + path + ": " + systemError(db);
+      return "cannot write " + path + ": " + systemError(code, db);
     default:
       return "cannot use " + path + ": " + sqlite3_errstr(code);
   }
@@ -72,9 +74,19 @@ std::string describe(int code, sqlite3* db, const std::string& path) {
 
 // Readers beside a writer, so that two games both record. The change waits for no lock: while
 // another game holds one, the rollback journal serves (the busy time-out lets both record) and
-// a game started later makes the change.
+// a game started later makes the change. In WAL, a commit written but not yet flushed to the
+// disk survives the game's crash or kill, which is what a game must survive; only the machine's
+// own crash could lose the last answers, never the database.
 void useWal(sqlite3* db) {
-  sqlite::execute(db, "PRAGMA journal_mode = WAL");
+  int code = SQLITE_OK;
+  const Statement change = sqlite::prepare(db, "PRAGMA journal_mode = WAL", code);
+  if (change == nullptr) {
+    return;
+  }
+  Run run(change.get());
+  if (run.step() == SQLITE_ROW && run.text(0, 8) == "wal") {
+    sqlite::execute(db, "PRAGMA synchronous = NORMAL");
+  }
 }
 
 class SqliteProgressStore final : public ProgressStore {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -243,7 +244,11 @@ TEST(SqliteProgressStore, MigratesAnOlderVersionAndRebuildsTheScheduleFromItsAns
   EXPECT_EQ(sql.rows("SELECT options FROM questions"), "One\nTwo\n");
 }
 
+// The file's bytes; nothing for a folder or where there is no file.
 std::string contentOf(const std::string& path) {
+  if (!std::filesystem::is_regular_file(path)) {
+    return std::filesystem::exists(path) ? "(not a file)" : "(none)";
+  }
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -286,7 +291,12 @@ TEST(SqliteProgressStore, LeavesAFileItCannotUseAsItWasAndSaysWhy) {
       {madeDatabase(folder, "shape.sqlite3", "ALTER TABLE answers DROP COLUMN seconds_taken"),
        "the table answers of " + shape + " is not the quiz's"},
       {damaged, " is damaged"},
+      {folder.path("none/progress.sqlite3"),
+       "cannot create " + folder.path("none/progress.sqlite3") + ": No such file or directory"},
+      {folder.path("folder.sqlite3"),
+       "cannot open " + folder.path("folder.sqlite3") + ": Is a directory"},
   };
+  ASSERT_EQ(mkdir(folder.path("folder.sqlite3").c_str(), 0700), 0);
   for (const Case& c : cases) {
     const std::string before = contentOf(c.path);
     const std::string sentence = c.problem.starts_with(' ') ? c.path + c.problem : c.problem;

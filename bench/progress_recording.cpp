@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "progress_recording.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "progress/sqlite_handles.h"
+#include "progress/sqlite_progress_store.h"
+
+namespace zq::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int QUESTIONS = 100'000;
+constexpr UtcMillis START = 1'798'761'600'000;  // 2027-01-01 UTC
+
+std::string keyOf(int question) {
+  std::array<char, 17> key{};
+  std::snprintf(key.data(), key.size(), "%016x", question);
+  return key.data();
+}
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+std::unique_ptr<ProgressStore> open(const std::string& path) {
+  ProgressStoreOpening opening = openProgressStore(path);
+  if (auto* problem = std::get_if<std::string>(&opening)) {
+    std::fprintf(stderr, "bench: %s\n", problem->c_str());
+    std::exit(1);
+  }
+  return std::move(std::get<std::unique_ptr<ProgressStore>>(opening));
+}
+
+// A player's years of answers, written at once rather than an answer a transaction.
+void fill(const std::string& path) {
+  open(path).reset();
+  sqlite3* handle = nullptr;
+  sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+  const sqlite::Connection db(handle);
+  int code = SQLITE_OK;
+  const sqlite::Statement question = sqlite::prepare(
+      db.get(),
+      "INSERT INTO questions VALUES (?1, 'A question of some length, as most are?', "
+      "'The first option\nThe second option\nThe third', 2)",
+      code);
+  const sqlite::Statement answer =
+      sqlite::prepare(db.get(), "INSERT INTO answers VALUES (?1, ?2, 2, ?3, 4.5)", code);
+  const sqlite::Statement card =
+      sqlite::prepare(db.get(), "INSERT INTO schedule VALUES (?1, 12.5, 5.25, ?2, ?2, 8, 1)", code);
+  sqlite::execute(db.get(), "BEGIN");
+  for (int i = 0; i < QUESTIONS; ++i) {
+    sqlite::Run(question.get()).bind(1, keyOf(i)).step();
+    sqlite::Run(card.get()).bind(1, keyOf(i)).bind(2, std::int64_t{START}).step();
+  }
+  for (int i = 0; i < ANSWERS_KEPT; ++i) {
+    sqlite::Run(answer.get())
+        .bind(1, keyOf(i % QUESTIONS))
+        .bind(2, std::int64_t{START - (ANSWERS_KEPT - i) * std::int64_t{60'000}})
+        .bind(3, std::int64_t{i % 3 == 0 ? 0 : 1})
+        .step();
+  }
+  sqlite::execute(db.get(), "COMMIT");
+}
+
+}  // namespace
+
+RecordingFigures measureRecording(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/progress.sqlite3";
+  fill(path);
+  RecordingFigures figures;
+  std::vector<double> opens;
+  for (int i = 0; i < 7; ++i) {
+    const Clock::time_point start = Clock::now();
+    open(path).reset();
+    opens.push_back(millisecondsSince(start));
+  }
+  figures.openMedianMs = percentile(opens, 0.5);
+
+  const std::unique_ptr<ProgressStore> store = open(path);
+  std::vector<double> records;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string key = keyOf(i * 7919 % QUESTIONS);
+    const UtcMillis now = START + i * std::int64_t{30'000};
+    const KeptAnswer kept{key, "A question?", {"One", "Two", "Three"}, 2, now, 1, false, 3.5};
+    const CardState after{1.5, 6.5, now + MILLIS_PER_DAY, now, 9, 2};
+    const Clock::time_point start = Clock::now();
+    store->record(kept, after);
+    records.push_back(millisecondsSince(start));
+  }
+  figures.medianMs = percentile(records, 0.5);
+  figures.p99Ms = percentile(records, 0.99);
+  std::filesystem::remove_all(folder);
+  return figures;
+}
+
+}  // namespace zq::bench

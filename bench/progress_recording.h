@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace zq::bench {
+
+struct RecordingFigures {
+  double medianMs = 0;  // of record(), one answer in its own transaction
+  double p99Ms = 0;
+  double openMedianMs = 0;  // of opening the store, as a game does at its start
+};
+
+// The SQLite store's figures with ANSWERS_KEPT answers already in it, in a database made in
+// the folder (and removed after).
+RecordingFigures measureRecording(const std::string& folder);
+
+inline constexpr int ANSWERS_KEPT = 1'000'000;
+
+}  // namespace zq::bench
