@@ -64,6 +64,7 @@ struct AlsaSpeaker::Device {
     decltype(&snd_pcm_recover) recover = nullptr;
     decltype(&snd_pcm_drain) drain = nullptr;
     decltype(&snd_pcm_close) close = nullptr;
+    decltype(&snd_config_update_free_global) freeConfiguration = nullptr;
   };
 
   // The thread opens the device as soon as it starts.
@@ -72,6 +73,7 @@ struct AlsaSpeaker::Device {
 
   void run();
   bool load();
+  void unload();
   bool open();
   void playTones();
   bool sound(const Tone& tone);
@@ -195,21 +197,36 @@ bool AlsaSpeaker::Device::load() {
       find(h, "snd_pcm_open", alsa.open) && find(h, "snd_pcm_nonblock", alsa.nonblock) &&
       find(h, "snd_pcm_set_params", alsa.setParams) && find(h, "snd_pcm_prepare", alsa.prepare) &&
       find(h, "snd_pcm_writei", alsa.write) && find(h, "snd_pcm_recover", alsa.recover) &&
-      find(h, "snd_pcm_drain", alsa.drain) && find(h, "snd_pcm_close", alsa.close);
+      find(h, "snd_pcm_drain", alsa.drain) && find(h, "snd_pcm_close", alsa.close) &&
+      find(h, "snd_config_update_free_global", alsa.freeConfiguration);
   if (found) {
     alsa.setErrorHandler(ignoreAlsaError);
   }
-  // The library stays loaded: its configuration cache lives on in it until the process ends.
   return found;
+}
+
+// With no device open, nothing of the library is in use, and its code, its configuration and
+// what it loaded would stay in memory for nothing. ALSA counts the holders of its configuration,
+// so an open under way in another speaker keeps its own hold on it.
+void AlsaSpeaker::Device::unload() {
+  if (alsa.freeConfiguration != nullptr) {
+    alsa.freeConfiguration();
+  }
+  if (alsa.handle != nullptr) {
+    dlclose(alsa.handle);
+  }
+  alsa = Library{};
 }
 
 bool AlsaSpeaker::Device::open() {
   if (!load()) {
+    unload();
     return false;
   }
   // Without waiting, so that a device another program holds fails at once.
   if (alsa.open(&pcm, name.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
     pcm = nullptr;
+    unload();
     return false;
   }
   // The writes may wait for the device: they are on this thread.
@@ -218,6 +235,7 @@ bool AlsaSpeaker::Device::open() {
                      LATENCY_MICROSECONDS) < 0) {
     alsa.close(pcm);
     pcm = nullptr;
+    unload();
     return false;
   }
   return true;
