@@ -38,8 +38,12 @@ void writePercentage(TextConsole& console, std::optional<int> percentage) {
 
 int scorePercentage(int score, int askedCount) {
   const float rawPercentage = static_cast<float>(score) / static_cast<float>(askedCount) * 100.0F;
-  // The default rounding mode takes an exact half to the even neighbour.
-  return static_cast<int>(std::nearbyint(rawPercentage));
+  // An exact half goes to the even neighbour, as the default rounding mode takes it; worked out
+  // here, as the maths library's nearbyint alone would load that library.
+  const float whole = std::floor(rawPercentage);
+  const float fraction = rawPercentage - whole;
+  const int lower = static_cast<int>(whole);
+  return fraction > 0.5F || (fraction == 0.5F && lower % 2 != 0) ? lower + 1 : lower;
 }
 
 Rating ratingFor(int askedCount, int percentage) {
