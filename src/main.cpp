@@ -74,5 +74,5 @@ std::optional<zq::QuestionSet> playOnTheTerminal(const zq::Game& game) {
 int main(int argc, char* argv[]) {
   // Only the character set matters: it decides how glyphs are drawn and keys are read.
   std::setlocale(LC_CTYPE, "");
-  return zq::runProgram(argc, argv, zq::builtInSet, playOnTheTerminal);
+  return zq::runProgram(argc, argv, zq::readBuiltInSet, playOnTheTerminal);
 }

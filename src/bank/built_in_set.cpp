@@ -3,9 +3,13 @@
 
 namespace zq {
 
-const QuestionSet& builtInSet() {
+QuestionSet readBuiltInSet() {
   // The build refused the file unless it read without a single error.
-  static const QuestionSet set = readQuestionFile(BUILT_IN_QUESTION_FILE).set;
+  return readQuestionFile(BUILT_IN_QUESTION_FILE).set;
+}
+
+const QuestionSet& builtInSet() {
+  static const QuestionSet set = readBuiltInSet();
   return set;
 }
 

@@ -10,7 +10,10 @@ namespace zq {
 // The quiz's own question file, as the build checked and embedded it.
 extern const std::string_view BUILT_IN_QUESTION_FILE;
 
-// The quiz's own 121 questions, read from that file once.
+// The quiz's own 121 questions, read from that file at each call.
+QuestionSet readBuiltInSet();
+
+// The same, read once and kept.
 const QuestionSet& builtInSet();
 
 }  // namespace zq

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "bank/file_report.h"
@@ -89,7 +90,7 @@ int play(const CommandLine& line, Game game, const std::vector<bool>& chosen,
     playOnly(*missedFile, chosen);
     game.keptUntilRight = std::move(missedFile->keptUntilRight);
   }
-  game.set = chosenQuestions(game.set, chosen);
+  game.set = chosenQuestions(std::move(game.set), chosen);
   if (readsStandardInput(line)) {
     takeKeysFromTheTerminal();
   }
@@ -168,7 +169,7 @@ int act(const CommandLine& line, OwnQuestionSet ownSet, const PlayOnTerminal& pl
     return 1;
   }
   if (line.action == CommandLine::Action::exportSet) {
-    exportSet(chosenQuestions(game.set, *chosen), line.exportFormat, out);
+    exportSet(chosenQuestions(std::move(game.set), *chosen), line.exportFormat, out);
     return 0;
   }
   return play(line, std::move(game), *chosen, parts, playOnTerminal, out);

@@ -13,8 +13,9 @@ namespace zq {
 // terminal to play on (it has said why).
 using PlayOnTerminal = std::function<std::optional<QuestionSet>(const Game& game)>;
 
-// The quiz's own questions, read only when a game or an export needs them.
-using OwnQuestionSet = const QuestionSet& (*)();
+// The quiz's own questions, read only when a game or an export needs them, into a set of the
+// game's own.
+using OwnQuestionSet = QuestionSet (*)();
 
 // The program as its command line asks: play, check or export question sets, or tell its usage
 // or version. Returns the exit status.

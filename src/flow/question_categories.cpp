@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "bank/file_characters.h"
 #include "console/cp437.h"
@@ -90,14 +91,19 @@ std::vector<bool> questionsInCategories(const QuestionSet& set,
   return chosen;
 }
 
-QuestionSet chosenQuestions(const QuestionSet& set, const std::vector<bool>& chosen) {
-  QuestionSet kept{set.title, {}};
+QuestionSet chosenQuestions(QuestionSet set, const std::vector<bool>& chosen) {
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < set.questions.size(); ++i) {
     if (chosen[i]) {
-      kept.questions.push_back(set.questions[i]);
+      if (kept != i) {
+        set.questions[kept] = std::move(set.questions[i]);
+      }
+      ++kept;
     }
   }
-  return kept;
+  set.questions.erase(set.questions.begin() + static_cast<std::ptrdiff_t>(kept),
+                      set.questions.end());
+  return set;
 }
 
 std::string categoriesLine(const QuestionSet& set, std::size_t width) {

@@ -25,8 +25,8 @@ bool inAnyCategory(const FileQuestion& question, std::span<const std::string> te
 // Which questions of the set are in one of the categories named.
 std::vector<bool> questionsInCategories(const QuestionSet& set, std::span<const std::string> texts);
 
-// The set's questions that are chosen, in order.
-QuestionSet chosenQuestions(const QuestionSet& set, const std::vector<bool>& chosen);
+// The set's questions that are chosen, in order: the others are taken out of the set given.
+QuestionSet chosenQuestions(QuestionSet set, const std::vector<bool>& chosen);
 
 // "Categories: a, b and 3 more": the categories of the set that fit a line of `width` columns,
 // in code page 437; empty when the set has none.
