@@ -53,7 +53,9 @@ ProgressStoreOpening openDefaultProgressStore() {
   const std::optional<std::string> path =
       defaultProgressPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!path) {
-    return std::string("no place for the progress database: HOME is not an absolute path");
+    return std::string(std::getenv("HOME") == nullptr
+                           ? "no place for the progress database: HOME is not set"
+                           : "no place for the progress database: HOME is not an absolute path");
   }
   if (std::optional<std::string> problem = makeFolders(path->substr(0, path->rfind('/')))) {
     return std::move(*problem);

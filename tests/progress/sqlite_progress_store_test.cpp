@@ -174,6 +174,43 @@ TEST(ProgressPlace, FollowsTheStateFolderOfTheXdgRules) {
   }
 }
 
+// An environment variable set, or unset, until the scope ends.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    const char* before = std::getenv(name);
+    before_ = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+    set(value);
+  }
+  ~ScopedVariable() { set(before_ ? before_->c_str() : nullptr); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  void set(const char* value) {
+    if (value != nullptr) {
+      setenv(name_, value, 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+TEST(ProgressPlace, WithoutAHomeNothingIsOpenedAndTheReasonIsGiven) {
+  const ScopedVariable stateHome("XDG_STATE_HOME", nullptr);
+  ScopedVariable home("HOME", nullptr);
+  const ProgressStoreOpening unset = openDefaultProgressStore();
+  home.set("relative/home");
+  const ProgressStoreOpening relative = openDefaultProgressStore();
+  ASSERT_TRUE(std::holds_alternative<std::string>(unset));
+  ASSERT_TRUE(std::holds_alternative<std::string>(relative));
+  EXPECT_EQ(std::get<std::string>(unset), "no place for the progress database: HOME is not set");
+  EXPECT_EQ(std::get<std::string>(relative),
+            "no place for the progress database: HOME is not an absolute path");
+}
+
 mode_t modeOf(const std::string& path) {
   struct stat status {};
   stat(path.c_str(), &status);
@@ -183,12 +220,11 @@ mode_t modeOf(const std::string& path) {
 TEST(SqliteProgressStore, IsMadeOnFirstUsePrivateAndOfTheSchemasVersion) {
   const ScratchFolder folder;
   const std::string state = folder.path("state");
-  ASSERT_EQ(setenv("XDG_STATE_HOME", (state + "/deeper").c_str(), 1), 0);
+  const ScopedVariable stateHome("XDG_STATE_HOME", (state + "/deeper").c_str());
   // Such a umask would leave the owner unable to write the file.
   const mode_t umaskBefore = umask(0377);
   ProgressStoreOpening opening = openDefaultProgressStore();
   umask(umaskBefore);
-  unsetenv("XDG_STATE_HOME");
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ProgressStore>>(opening))
       << std::get<std::string>(opening);
   ProgressStore& store = *std::get<std::unique_ptr<ProgressStore>>(opening);
