@@ -20,6 +20,7 @@
 #include "e2e/pty_session.h"
 #include "e2e/quiz_driver.h"
 #include "progress_recording.h"
+#include "review_choice.h"
 
 namespace zq::bench {
 namespace {
@@ -302,6 +303,18 @@ void measureProgress(std::vector<Row>& rows) {
                   format("%.3f ms", figures.openMedianMs), "none", "-", "report"});
 }
 
+// Choosing a review round as the program does: the questions' keys, their schedules found by
+// key, and the round.
+void measureReviewChoice(std::vector<Row>& rows) {
+  progress("choosing a review round");
+  const ReviewChoiceTimes review = timeReviewChoice();
+  rows.push_back({"choosing a review round of 100,000 scheduled questions, " +
+                      std::to_string(review.asked) + " due (median of 7)",
+                  format("%.1f ms", review.wholeMilliseconds),
+                  format("%.1f ms of it the questions' keys", review.keysMilliseconds), "-",
+                  "under 100 ms"});
+}
+
 struct PipedGame {
   double wallMilliseconds;
   long peakKib;
@@ -505,6 +518,7 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
                   "report"});
   measureReader(quizPath, rows);
   measureProgress(rows);
+  measureReviewChoice(rows);
   print(rows);
   return 0;
 }
