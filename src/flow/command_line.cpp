@@ -16,9 +16,9 @@ namespace zq {
 
 namespace {
 
-enum LongOnly : int { CHECK = 1000, EXPORT, SKIP_OPENING, PLAIN };
+enum LongOnly : int { CHECK = 1000, EXPORT, SKIP_OPENING, PLAIN, STATS, PROGRESS, NO_PROGRESS };
 
-constexpr std::array<option, 13> OPTIONS = {{
+constexpr std::array<option, 17> OPTIONS = {{
     {"questions", required_argument, nullptr, 'q'},
     {"format", required_argument, nullptr, 'f'},
     {"category", required_argument, nullptr, 'c'},
@@ -27,6 +27,10 @@ constexpr std::array<option, 13> OPTIONS = {{
     {"missed", required_argument, nullptr, 'm'},
     {"skip-opening", no_argument, nullptr, SKIP_OPENING},
     {"plain", no_argument, nullptr, PLAIN},
+    {"review", no_argument, nullptr, 'r'},
+    {"progress", required_argument, nullptr, PROGRESS},
+    {"no-progress", no_argument, nullptr, NO_PROGRESS},
+    {"stats", no_argument, nullptr, STATS},
     {"check", no_argument, nullptr, CHECK},
     {"export", optional_argument, nullptr, EXPORT},
     {"help", no_argument, nullptr, 'h'},
@@ -75,6 +79,12 @@ std::optional<CommandLineMistake> takeValue(CommandLine& line, int option, std::
         return CommandLineMistake{"the file for the missed questions needs a name"};
       }
       line.missedFile = std::string(value);
+      return std::nullopt;
+    case PROGRESS:
+      if (value.empty()) {
+        return CommandLineMistake{"the file for the progress needs a name"};
+      }
+      line.progressFile = std::string(value);
       return std::nullopt;
     case 'n':
       if (const auto count = wholeNumber(value, 1, std::numeric_limits<int>::max())) {
@@ -166,14 +176,43 @@ std::optional<std::string_view> uselessOption(const CommandLine& line) {
   if (line.plain) {
     return "--plain";
   }
+  if (line.review) {
+    return "--review";
+  }
   return std::nullopt;
+}
+
+// The same for an action that neither reads nor keeps the answers.
+std::optional<std::string_view> uselessOptionWithoutProgress(const CommandLine& line) {
+  if (const auto useless = uselessOption(line)) {
+    return useless;
+  }
+  return line.progressFile ? std::optional<std::string_view>("--progress") : std::nullopt;
+}
+
+// --no-progress with an option that needs the answers kept.
+std::optional<CommandLineMistake> progressRefused(const CommandLine& line) {
+  if (!line.noProgress) {
+    return std::nullopt;
+  }
+  const std::optional<std::string_view> needing = line.progressFile ? "--progress"
+                                                  : line.review     ? "--review"
+                                                  : line.action == CommandLine::Action::stats
+                                                      ? std::optional<std::string_view>("--stats")
+                                                      : std::nullopt;
+  if (!needing) {
+    return std::nullopt;
+  }
+  return CommandLineMistake{"option '" + std::string(*needing) +
+                            "' has no use with --no-progress, which keeps no answers and reads "
+                            "none"};
 }
 
 std::optional<CommandLineMistake> checkCombination(CommandLine& line, int operands,
                                                    char* const operand[]) {
   if (line.action == CommandLine::Action::check) {
     const std::optional<std::string_view> useless =
-        line.categories.empty() ? uselessOption(line) : "--category";
+        line.categories.empty() ? uselessOptionWithoutProgress(line) : "--category";
     if (useless) {
       return CommandLineMistake{"option '" + std::string(*useless) +
                                 "' has no use with --check, which plays no game"};
@@ -193,12 +232,18 @@ std::optional<CommandLineMistake> checkCombination(CommandLine& line, int operan
         "is --export=FORMAT"};
   }
   if (line.action == CommandLine::Action::exportSet) {
-    if (const auto useless = uselessOption(line)) {
+    if (const auto useless = uselessOptionWithoutProgress(line)) {
       return CommandLineMistake{"option '" + std::string(*useless) +
                                 "' has no use with --export, which prints the whole set"};
     }
   }
-  return std::nullopt;
+  if (line.action == CommandLine::Action::stats) {
+    if (const auto useless = uselessOption(line)) {
+      return CommandLineMistake{"option '" + std::string(*useless) +
+                                "' has no use with --stats, which plays no game"};
+    }
+  }
+  return progressRefused(line);
 }
 
 }  // namespace
@@ -208,7 +253,7 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
   optind = 0;  // afresh, and with GNU's argument permutation
   opterr = 0;  // the words are ours to send, so that no raw byte of them reaches the terminal
   for (;;) {
-    const int option = getopt_long(argc, argv, ":q:f:c:n:s:m:hV", OPTIONS.data(), nullptr);
+    const int option = getopt_long(argc, argv, ":q:f:c:n:s:m:rhV", OPTIONS.data(), nullptr);
     if (option == -1) {
       break;
     }
@@ -229,6 +274,15 @@ std::variant<CommandLine, CommandLineMistake> parseCommandLine(int argc, char* c
         break;
       case PLAIN:
         line.plain = true;
+        break;
+      case 'r':
+        line.review = true;
+        break;
+      case NO_PROGRESS:
+        line.noProgress = true;
+        break;
+      case STATS:
+        line.action = CommandLine::Action::stats;
         break;
       case 'h':
         line.action = CommandLine::Action::help;
@@ -259,6 +313,7 @@ std::string usageText() {
   return "Usage: zephrolanic-quiz [OPTION]...\n"
          "       zephrolanic-quiz --check [-f NAME] FILE...\n"
          "       zephrolanic-quiz --export[=FORMAT] [-q FILE]...\n"
+         "       zephrolanic-quiz --stats [-q FILE]... [-c TEXT]...\n"
          "A multiple-choice quiz on the history, theory and practice of flight, played at\n"
          "the terminal. With no option it plays its own 121 questions.\n"
          "\n"
@@ -279,6 +334,14 @@ std::string usageText() {
          "                        title card\n"
          "      --plain           play in plain lines, answered with numbers: for screen\n"
          "                        readers, braille displays, dumb terminals and pipes\n"
+         "  -r, --review          ask the questions due again, the least likely to be\n"
+         "                        remembered first, then up to 10 never asked; with -n N,\n"
+         "                        at most N in all\n"
+         "      --progress FILE   keep the answers in the database FILE instead of\n"
+         "                        $XDG_STATE_HOME/zephrolanic-quiz/progress.sqlite3\n"
+         "      --no-progress     keep no answers and read none\n"
+         "      --stats           print what the answers kept tell of the questions that\n"
+         "                        would be played, and exit\n"
          "      --check           check the question files given and say what is wrong\n"
          "      --export[=FORMAT] print the questions that would be played, as a quiz\n"
          "                        file, or in the FORMAT named (gift or aiken); what the\n"

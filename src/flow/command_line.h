@@ -16,18 +16,21 @@ inline constexpr std::uint32_t LARGEST_SEED = 16777215;
 
 // What the command line asks for.
 struct CommandLine {
-  enum class Action { play, check, exportSet, help, version };
+  enum class Action { play, check, exportSet, stats, help, version };
   Action action = Action::play;
   std::vector<std::string> questionFiles;  // in order; "-" is standard input
   std::vector<std::string> categories;     // texts one of which a question's category contains
   std::optional<QuestionFormat> format;    // of every file read; else each file's own
   QuestionFormat exportFormat = QuestionFormat::quiz;
-  std::optional<int> questionLimit;       // at least 1
-  std::optional<std::uint32_t> seed;      // the generator's state; else the clock seeds it
-  std::optional<std::string> missedFile;  // where the questions answered wrongly go
-  bool skipOpening = false;               // no logo and no title card
-  bool plain = false;                     // the game as appended lines
-  std::vector<std::string> checkFiles;    // those given with --questions first
+  std::optional<int> questionLimit;         // at least 1
+  std::optional<std::uint32_t> seed;        // the generator's state; else the clock seeds it
+  std::optional<std::string> missedFile;    // where the questions answered wrongly go
+  bool skipOpening = false;                 // no logo and no title card
+  bool plain = false;                       // the game as appended lines
+  bool review = false;                      // only the questions due again, then new ones
+  std::optional<std::string> progressFile;  // the database of answers; else the default one
+  bool noProgress = false;                  // no answer kept, none read
+  std::vector<std::string> checkFiles;      // those given with --questions first
 };
 
 // Why the command line cannot be followed, in a short sentence.

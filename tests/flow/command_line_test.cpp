@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,8 @@ TEST(CommandLine, SaysWhatIsWrongWithAMistake) {
       {{"-c", ""}, "the category to play needs some of its text"},
       {{"--check", "a.md", "-c", "sea"},
        "option '--category' has no use with --check, which plays no game"},
-      {{"--s", "4"}, "option '--s' is ambiguous; possibilities: '--seed' '--skip-opening'"},
+      {{"--s", "4"},
+       "option '--s' is ambiguous; possibilities: '--seed' '--skip-opening' '--stats'"},
       {{"--skip-opening=yes"}, "option '--skip-opening' doesn't allow an argument"},
       {{"-q"}, "option requires an argument -- 'q'"},
       {{"-Vm"}, "option requires an argument -- 'm'"},
@@ -138,11 +140,70 @@ TEST(CommandLine, SaysWhatIsWrongWithAMistake) {
        "option '--skip-opening' has no use with --check, which plays no game"},
       {{"--export", "--skip"},
        "option '--skip-opening' has no use with --export, which prints the whole set"},
+      {{"--progress", ""}, "the file for the progress needs a name"},
+      {{"--progress="}, "the file for the progress needs a name"},
+      {{"--progress"}, "option '--progress' requires an argument"},
+      {{"--p"}, "option '--p' is ambiguous; possibilities: '--plain' '--progress'"},
+      {{"--review=yes"}, "option '--review' doesn't allow an argument"},
+      {{"--no-progress", "--progress", "p.db"},
+       "option '--progress' has no use with --no-progress, which keeps no answers and reads none"},
+      {{"-r", "--no-progress"},
+       "option '--review' has no use with --no-progress, which keeps no answers and reads none"},
+      {{"--stats", "--no-progress"},
+       "option '--stats' has no use with --no-progress, which keeps no answers and reads none"},
+      {{"--stats", "-n", "4"}, "option '--count' has no use with --stats, which plays no game"},
+      {{"--stats", "-r"}, "option '--review' has no use with --stats, which plays no game"},
+      {{"--stats", "--plain"}, "option '--plain' has no use with --stats, which plays no game"},
+      {{"--stats", "a.md"}, "question files are given with --questions"},
+      {{"--check", "a.md", "-r"}, "option '--review' has no use with --check, which plays no game"},
+      {{"--check", "a.md", "--progress", "p.db"},
+       "option '--progress' has no use with --check, which plays no game"},
+      {{"--export", "--review"},
+       "option '--review' has no use with --export, which prints the whole set"},
+      {{"--export", "--progress=p.db"},
+       "option '--progress' has no use with --export, which prints the whole set"},
   };
   for (const Case& c : cases) {
     const auto result = parsed(c.words);
     ASSERT_TRUE(std::holds_alternative<CommandLineMistake>(result)) << c.message;
     EXPECT_EQ(std::get<CommandLineMistake>(result).message, c.message);
+  }
+}
+
+TEST(CommandLine, ReadsWhereTheProgressIsKeptAndWhatIsDoneWithIt) {
+  struct Case {
+    std::vector<std::string> words;
+    CommandLine::Action action;
+    bool review;
+    std::optional<std::string> progressFile;
+    bool noProgress;
+  };
+  using enum CommandLine::Action;
+  const std::vector<Case> cases = {
+      {{}, play, false, std::nullopt, false},
+      {{"-r"}, play, true, std::nullopt, false},
+      {{"--review", "-n", "3", "-c", "sea", "--progress", "p.db"}, play, true, "p.db", false},
+      {{"--progress=p.db"}, play, false, "p.db", false},
+      {{"--no-progress", "--plain"}, play, false, std::nullopt, true},
+      {{"--stats"}, stats, false, std::nullopt, false},
+      {{"--stats", "-q", "a.md", "-f", "gift", "-c", "x", "--prog", "p.db"},
+       stats,
+       false,
+       "p.db",
+       false},
+      // Reading or writing question files touches no progress, so saying so is no mistake.
+      {{"--check", "a.md", "--no-progress"}, check, false, std::nullopt, true},
+      {{"--export", "--no-progress"}, exportSet, false, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    const auto result = parsed(c.words);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(result))
+        << std::get<CommandLineMistake>(result).message;
+    const auto& line = std::get<CommandLine>(result);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.review, c.review);
+    EXPECT_EQ(line.progressFile, c.progressFile);
+    EXPECT_EQ(line.noProgress, c.noProgress);
   }
 }
 
