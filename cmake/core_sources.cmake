@@ -32,11 +32,13 @@ set(ZQ_CORE_SOURCES
   src/flow/missed_file.cpp
   src/flow/opening_screens.cpp
   src/flow/plain_presentation.cpp
+  src/flow/player_progress.cpp
   src/flow/program.cpp
   src/flow/question_categories.cpp
   src/flow/question_cycle.cpp
   src/flow/question_sources.cpp
   src/flow/start_up.cpp
+  src/progress/answer_recorder.cpp
   src/progress/fsrs_scheduler.cpp
   src/progress/progress_statistics.cpp
   src/progress/review_round.cpp

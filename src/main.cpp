@@ -3,9 +3,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 #include "bank/built_in_set.h"
@@ -16,6 +18,7 @@
 #include "flow/plain_presentation.h"
 #include "flow/program.h"
 #include "flow/start_up.h"
+#include "progress/sqlite_progress_store.h"
 #include "state/quiz_state.h"
 
 namespace {
@@ -69,10 +72,38 @@ std::optional<zq::QuestionSet> playOnTheTerminal(const zq::Game& game) {
   return zq::runQuiz(console, state, game);
 }
 
+zq::UtcMillis wallClock() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+zq::LocalTime localTimeOf(zq::UtcMillis time) {
+  const std::time_t seconds = static_cast<std::time_t>(time / 1000);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+// Without a home there is no place of the player's own, as for a job run by the system: nothing
+// is kept there, and nothing needs saying.
+std::optional<zq::ProgressStoreOpening> openStore(const std::optional<std::string>& file) {
+  if (file) {
+    return zq::openProgressStore(*file);
+  }
+  if (!zq::defaultProgressPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))) {
+    return std::nullopt;
+  }
+  return zq::openDefaultProgressStore();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // Only the character set matters: it decides how glyphs are drawn and keys are read.
   std::setlocale(LC_CTYPE, "");
-  return zq::runProgram(argc, argv, zq::readBuiltInSet, playOnTheTerminal);
+  const zq::ProgressAccess progress{openStore, wallClock, localTimeOf,
+                                    zq::localHundredthsSinceMidnight,
+                                    std::string_view(nl_langinfo(CODESET)) == "UTF-8"};
+  return zq::runProgram(argc, argv, zq::readBuiltInSet, playOnTheTerminal, progress);
 }

@@ -13,8 +13,8 @@ FieldText fieldText(std::string_view text) {
 }
 
 void loadQuestionBank(std::optional<QuestionBank>& bank, QuizState& state, const QuestionSet& set,
-                      int questionLimit) {
-  bank.emplace(set, questionLimit);
+                      int questionLimit, const std::vector<std::size_t>& order) {
+  bank.emplace(set, questionLimit, order);
   state.bankPhase = 2;
 }
 

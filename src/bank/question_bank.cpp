@@ -8,9 +8,11 @@
 
 namespace zq {
 
-QuestionBank::QuestionBank(QuestionSet set, int questionLimit)
+QuestionBank::QuestionBank(QuestionSet set, int questionLimit, std::vector<std::size_t> order)
     : set_(std::move(set)),
-      roundLength_(std::min(questionLimit, count())),
+      order_(std::move(order)),
+      roundLength_(
+          std::min(questionLimit, order_.empty() ? count() : static_cast<int>(order_.size()))),
       asked_(set_.questions.size()),
       missed_(set_.questions.size()),
       right_(set_.questions.size()) {}
@@ -29,6 +31,13 @@ QuestionRecord QuestionBank::record(int number) const {
     record.feedback[j] = FeedbackText::of(question.feedback[j - 1]);
   }
   return record;
+}
+
+std::optional<int> QuestionBank::inOrder(int answered) const {
+  if (answered >= roundLength_) {
+    return std::nullopt;
+  }
+  return static_cast<int>(order_[static_cast<std::size_t>(answered)]) + 1;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,10 +13,12 @@
 namespace zq {
 
 // The questions of one game, numbered from 1: the set in play, which of its questions have been
-// asked and how they were answered. A round asks at most `questionLimit` of them.
+// asked and how they were answered. A round asks at most `questionLimit` of them: at random, or
+// those of `order` (by index in the set) in their order.
 class QuestionBank {
  public:
-  explicit QuestionBank(QuestionSet set, int questionLimit = std::numeric_limits<int>::max());
+  explicit QuestionBank(QuestionSet set, int questionLimit = std::numeric_limits<int>::max(),
+                        std::vector<std::size_t> order = {});
 
   int count() const { return static_cast<int>(set_.questions.size()); }
   // How many questions the round asks before it ends.
@@ -22,6 +26,12 @@ class QuestionBank {
 
   // The question as its screen shows it: texts laid out for the rows, options labelled.
   QuestionRecord record(int number) const;
+  // The question as the set holds it.
+  const FileQuestion& question(int number) const { return set_.questions[index(number)]; }
+  bool hasOrder() const { return !order_.empty(); }
+  // In a round with an order, the number of its question after `answered` answers; nothing once
+  // they have all been answered.
+  std::optional<int> inOrder(int answered) const;
 
   bool asked(int number) const { return asked_[index(number)]; }
   void markAsked(int number) { asked_[index(number)] = true; }
@@ -36,6 +46,7 @@ class QuestionBank {
   static std::size_t index(int number) { return static_cast<std::size_t>(number - 1); }
 
   QuestionSet set_;
+  std::vector<std::size_t> order_;
   int roundLength_;
   std::vector<bool> asked_;
   std::vector<bool> missed_;

@@ -149,10 +149,14 @@ float TextConsole::clockSeconds() {
   return static_cast<float>(terminal_.hundredthsSinceMidnight()) / 100.0F;
 }
 
-void TextConsole::seedRandom(double seed) {
+std::uint32_t TextConsole::stateSeededBy(std::uint32_t state, double seed) {
   const auto bits = std::bit_cast<std::uint64_t>(seed);
   const auto mixed = static_cast<std::uint32_t>(((bits >> 32U) ^ (bits >> 48U)) & 0xFFFFU);
-  randomState_ = (randomState_ & 0xFFU) | (mixed << 8U);
+  return (state & 0xFFU) | (mixed << 8U);
+}
+
+void TextConsole::seedRandom(double seed) {
+  randomState_ = stateSeededBy(randomState_, seed);
 }
 
 float TextConsole::nextRandom() {

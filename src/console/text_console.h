@@ -16,6 +16,8 @@ namespace zq {
 // changes the screen hands the changed rows to the terminal before it returns.
 class TextConsole {
  public:
+  static constexpr std::uint32_t INITIAL_RANDOM_STATE = 327680;
+
   explicit TextConsole(Terminal& terminal) : terminal_(terminal) {}
   TextConsole(const TextConsole&) = delete;
   TextConsole& operator=(const TextConsole&) = delete;
@@ -44,6 +46,8 @@ class TextConsole {
   void playTone(int hertz, float ticks);
   float clockSeconds();
   void seedRandom(double seed);
+  // The generator's state after seedRandom(seed) from the state it starts in.
+  static std::uint32_t stateSeededBy(std::uint32_t state, double seed);
   // The generator's 24-bit state itself, for a game that is to be played again.
   void setRandomState(std::uint32_t state) { randomState_ = state % 16777216U; }
   float nextRandom();
@@ -51,6 +55,8 @@ class TextConsole {
   TimePoint now() { return terminal_.now(); }
   // Sleeps until the time; keys typed meanwhile stay queued.
   void waitUntil(TimePoint time) { terminal_.sleepUntil(time); }
+  // What has been drawn goes out now rather than with the next wait, before slow work.
+  void sendFrame() { terminal_.sleepUntil(terminal_.now()); }
 
   const ScreenGrid& screen() const { return grid_; }
   int cursorRow() const { return row_; }
@@ -79,7 +85,7 @@ class TextConsole {
   int column_ = 1;
   int foreground_ = 7;
   int background_ = 0;
-  std::uint32_t randomState_ = 327680;
+  std::uint32_t randomState_ = INITIAL_RANDOM_STATE;
   TimePoint toneEnds_{};
   std::optional<ScreenPlace> attention_;
 };

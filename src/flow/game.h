@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -8,8 +9,15 @@
 #include <vector>
 
 #include "bank/question_file.h"
+#include "turn/given_answer.h"
 
 namespace zq {
+
+// How many of a review's questions are due again and how many are new.
+struct ReviewCounts {
+  int due = 0;
+  int fresh = 0;
+};
 
 // What a run plays: the set of questions, how many of them at most, how the random generator
 // is seeded, and where the set came from.
@@ -24,6 +32,10 @@ struct Game {
   bool skipOpening = false;  // straight to the colour prompt: no logo, no title card
   bool stillLogo = false;    // the logo drawn at rest, without its bounce
   bool inLines = false;      // appended lines instead of the full screen
+  // A review asks these (by index in the set) in this order: those due again, then new ones.
+  std::vector<std::size_t> order{};
+  std::optional<ReviewCounts> review{};
+  AnswerKeeper keepAnswer{};  // each answer once it is shown; none keeps nothing
 
   bool playsOwnSet() const { return sourceNames.empty(); }
 };

@@ -108,22 +108,22 @@ void colourPrompt(TextConsole& console, QuizState& state) {
   }
 }
 
-std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
-                                         std::span<const std::string> sourceNames) {
-  std::vector<InfoLine> lines = {
-      {1, "The Zephrolanic Quiz MK 2 presents, in random order, the questions of the set"},
-      {2, "named below. They are its author's own: the quiz has checked that they fit its", true},
-      {3, "screens, not that their answers are right.", true},
-      {5, "You may use, copy, change and share this program freely, as the MIT licence"},
-      {6, "that comes with it allows. It comes with no warranty of any kind.", true},
-      {9, "The set in play:"},
-      {10, set.title.empty() ? std::string("(a set without a title)") : set.title},
-  };
+namespace {
+
+// The page's lower part: the program's licence, the set's title, its categories when it has any,
+// the line on its questions and the files it came from, and how the game begins.
+void addSetLines(std::vector<InfoLine>& lines, const QuestionSet& set, std::string questionsLine,
+                 std::span<const std::string> sourceNames) {
+  lines.push_back(
+      {5, "You may use, copy, change and share this program freely, as the MIT licence"});
+  lines.push_back({6, "that comes with it allows. It comes with no warranty of any kind.", true});
+  lines.push_back({9, "The set in play:"});
+  lines.push_back({10, set.title.empty() ? std::string("(a set without a title)") : set.title});
   int row = 11;
   if (std::string categories = categoriesLine(set, ROW_LENGTH - 1); !categories.empty()) {
     lines.push_back({row++, std::move(categories)});
   }
-  lines.push_back({row++, questionsAsked(asked, static_cast<int>(set.questions.size()))});
+  lines.push_back({row++, std::move(questionsLine)});
   for (std::size_t i = 0; i < sourceNames.size(); ++i, ++row) {
     if (row == LAST_SOURCE_ROW && i + 1 < sourceNames.size()) {
       lines.push_back({row, "...and " + std::to_string(sourceNames.size() - i) + " more files"});
@@ -132,6 +132,36 @@ std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
     lines.push_back({row, nameOnScreen(sourceNames[i])});
   }
   lines.push_back({23, std::string(PLAYER_SET_KEY_HINT)});
+}
+
+}  // namespace
+
+std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
+                                         std::span<const std::string> sourceNames) {
+  std::vector<InfoLine> lines = {
+      {1, "The Zephrolanic Quiz MK 2 presents, in random order, the questions of the set"},
+      {2, "named below. They are its author's own: the quiz has checked that they fit its", true},
+      {3, "screens, not that their answers are right.", true},
+  };
+  addSetLines(lines, set, questionsAsked(asked, static_cast<int>(set.questions.size())),
+              sourceNames);
+  return lines;
+}
+
+std::vector<InfoLine> reviewInfoLines(const QuestionSet& set, int due, int fresh,
+                                      std::span<const std::string> sourceNames) {
+  std::vector<InfoLine> lines = {
+      {1, "The Zephrolanic Quiz MK 2 reviews the questions of the set named below: first"},
+      {2, "those due again, the ones least likely to be remembered first, then some never", true},
+      {3, "asked before, in random order.", true},
+  };
+  const int count = static_cast<int>(set.questions.size());
+  addSetLines(lines, set,
+              "This review: " + std::to_string(due) + " due again and " + std::to_string(fresh) +
+                  " new, of its " + std::to_string(count) +
+                  (count == 1 ? " question" : " questions") +
+                  (sourceNames.empty() ? "." : ", from:"),
+              sourceNames);
   return lines;
 }
 

@@ -37,6 +37,11 @@ inline constexpr std::string_view PLAYER_SET_KEY_HINT =
 std::vector<InfoLine> playerSetInfoLines(const QuestionSet& set, int asked,
                                          std::span<const std::string> sourceNames);
 
+// The same page for a review: what it asks, the program's licence, the set (the quiz's own or the
+// player's), and how many of the round's questions are due again and how many are new.
+std::vector<InfoLine> reviewInfoLines(const QuestionSet& set, int due, int fresh,
+                                      std::span<const std::string> sourceNames);
+
 // The boxed title, held on the screen for a moment. Keys typed meanwhile stay queued.
 void titleCard(TextConsole& console);
 

@@ -15,6 +15,7 @@
 #include "flow/checked_output.h"
 #include "flow/command_line.h"
 #include "flow/missed_file.h"
+#include "flow/player_progress.h"
 #include "flow/question_categories.h"
 #include "flow/question_sources.h"
 
@@ -67,9 +68,45 @@ std::optional<std::vector<bool>> chooseByCategory(const CommandLine& line, const
   return chosen;
 }
 
+void sayOnStandardError(const std::string& message) {
+  std::fprintf(stderr, "zephrolanic-quiz: %s\n", printableName(message).c_str());
+}
+
+// The game as the command line asks it, on the terminal, its answers kept unless --no-progress
+// says otherwise; a review that finds nothing to ask says when to come back.
+int playAndKeep(const CommandLine& line, Game& game, const PlayOnTerminal& playOnTerminal,
+                const ProgressAccess& access, CheckedOutput& out,
+                std::optional<QuestionSet>& left) {
+  std::optional<RunProgress> progress;
+  if (!line.noProgress) {
+    progress.emplace(access, line.progressFile);
+    game.keepAnswer = progress->keeper();
+  }
+  if (line.review) {
+    if (auto nothing =
+            makeReview(game, progress ? progress->store() : nullptr, line.questionLimit, access)) {
+      out.put(*nothing);
+      return 0;
+    }
+  }
+  if (readsStandardInput(line)) {
+    takeKeysFromTheTerminal();
+  }
+  left = playOnTerminal(game);
+  if (!left) {
+    return 1;
+  }
+  if (progress) {
+    if (const std::optional<std::string> word = progress->lastWord()) {
+      sayOnStandardError(*word);
+    }
+  }
+  return 0;
+}
+
 int play(const CommandLine& line, Game game, const std::vector<bool>& chosen,
          std::span<const SourcePart> parts, const PlayOnTerminal& playOnTerminal,
-         CheckedOutput& out) {
+         const ProgressAccess& access, CheckedOutput& out) {
   if (line.questionLimit) {
     game.questionLimit = *line.questionLimit;
   }
@@ -91,14 +128,32 @@ int play(const CommandLine& line, Game game, const std::vector<bool>& chosen,
     game.keptUntilRight = std::move(missedFile->keptUntilRight);
   }
   game.set = chosenQuestions(std::move(game.set), chosen);
-  if (readsStandardInput(line)) {
-    takeKeysFromTheTerminal();
+  std::optional<QuestionSet> left;
+  const int status = playAndKeep(line, game, playOnTerminal, access, out, left);
+  if (!left || !missedFile) {
+    return status;
   }
-  const std::optional<QuestionSet> left = playOnTerminal(game);
-  if (!left) {
+  return saveMissedFile(*missedFile, *left, out, stderr);
+}
+
+// What the answers kept tell of the set, without a terminal.
+int printStatistics(const QuestionSet& set, const CommandLine& line, const ProgressAccess& access,
+                    CheckedOutput& out) {
+  std::optional<ProgressStoreOpening> opened = access.open(line.progressFile);
+  if (!opened) {
+    sayOnStandardError("no progress to tell: neither XDG_STATE_HOME nor HOME names a place for it");
     return 1;
   }
-  return missedFile ? saveMissedFile(*missedFile, *left, out, stderr) : 0;
+  auto* const store = std::get_if<std::unique_ptr<ProgressStore>>(&*opened);
+  if (store == nullptr) {
+    sayOnStandardError("progress cannot be read: " + std::get<std::string>(*opened));
+    return 1;
+  }
+  out.put(statisticsText(set, **store, access));
+  if (const std::string problem = (*store)->problem(); !problem.empty()) {
+    sayOnStandardError(problem);
+  }
+  return 0;
 }
 
 std::string_view formatTitle(QuestionFormat format) {
@@ -137,7 +192,7 @@ bool closeStandardOutput(CheckedOutput& out) {
 }
 
 int act(const CommandLine& line, OwnQuestionSet ownSet, const PlayOnTerminal& playOnTerminal,
-        CheckedOutput& out) {
+        const ProgressAccess& access, CheckedOutput& out) {
   switch (line.action) {
     case CommandLine::Action::help:
       out.put(usageText());
@@ -172,19 +227,22 @@ int act(const CommandLine& line, OwnQuestionSet ownSet, const PlayOnTerminal& pl
     exportSet(chosenQuestions(std::move(game.set), *chosen), line.exportFormat, out);
     return 0;
   }
-  return play(line, std::move(game), *chosen, parts, playOnTerminal, out);
+  if (line.action == CommandLine::Action::stats) {
+    return printStatistics(chosenQuestions(std::move(game.set), *chosen), line, access, out);
+  }
+  return play(line, std::move(game), *chosen, parts, playOnTerminal, access, out);
 }
 
 }  // namespace
 
 int runProgram(int argc, char* const argv[], OwnQuestionSet ownSet,
-               const PlayOnTerminal& playOnTerminal) {
+               const PlayOnTerminal& playOnTerminal, const ProgressAccess& progress) {
   const auto parsed = parseCommandLine(argc, argv);
   if (const auto* mistake = std::get_if<CommandLineMistake>(&parsed)) {
     return refuse(*mistake);
   }
   CheckedOutput out(stdout);
-  const int status = act(std::get<CommandLine>(parsed), ownSet, playOnTerminal, out);
+  const int status = act(std::get<CommandLine>(parsed), ownSet, playOnTerminal, progress, out);
   return closeStandardOutput(out) ? status : 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "bank/question_file.h"
 #include "flow/game.h"
+#include "flow/player_progress.h"
 
 namespace zq {
 
@@ -17,8 +18,10 @@ using PlayOnTerminal = std::function<std::optional<QuestionSet>(const Game& game
 // game's own.
 using OwnQuestionSet = QuestionSet (*)();
 
-// The program as its command line asks: play, check or export question sets, or tell its usage
-// or version. Returns the exit status.
-int runProgram(int argc, char* const argv[], OwnQuestionSet ownSet, const PlayOnTerminal& play);
+// The program as its command line asks: play, review, check or export question sets, tell what
+// the answers kept say, or tell its usage or version. The player's store is opened only to play,
+// review or tell, before the terminal is touched. Returns the exit status.
+int runProgram(int argc, char* const argv[], OwnQuestionSet ownSet, const PlayOnTerminal& play,
+               const ProgressAccess& progress);
 
 }  // namespace zq

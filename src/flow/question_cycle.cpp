@@ -20,13 +20,18 @@ GateResult nextQuestionGate(TextConsole& console, QuizState& state) {
 
 QuestionSet runQuestionCycle(TextConsole& console, QuizState& state, Presentation& shown,
                              const QuestionSet& set, int questionLimit,
-                             const std::vector<bool>& keptUntilRight) {
+                             const std::vector<bool>& keptUntilRight,
+                             const std::vector<std::size_t>& order, const AnswerKeeper& keep) {
   std::optional<QuestionBank> bank;
+  AnswerHeard heard;
+  if (keep) {
+    heard = [&](const GivenAnswer& answer) { keep(bank->question(answer.question), answer); };
+  }
   while (shown.gate(state) == GateResult::goOn) {
     if (state.bankPhase == 1) {
-      loadQuestionBank(bank, state, set, questionLimit);
+      loadQuestionBank(bank, state, set, questionLimit, order);
     }
-    if (questionTurn(console, state, *bank, shown.turn()) == TurnResult::finish) {
+    if (questionTurn(console, state, *bank, shown.turn(), heard) == TurnResult::finish) {
       break;
     }
   }

@@ -22,13 +22,17 @@ QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game, Pr
   state.score = 0;
   state.askedCount = 0;
   state.bankPhase = 1;
-  if (game.playsOwnSet()) {
+  if (game.review) {
+    shown.showOpening(
+        state, reviewInfoLines(game.set, game.review->due, game.review->fresh, game.sourceNames));
+  } else if (game.playsOwnSet()) {
     shown.showOpening(state, INFO_SCREEN_LINES);
   } else {
     const int asked = std::min(game.questionLimit, static_cast<int>(game.set.questions.size()));
     shown.showOpening(state, playerSetInfoLines(game.set, asked, game.sourceNames));
   }
-  return runQuestionCycle(console, state, shown, game.set, game.questionLimit, game.keptUntilRight);
+  return runQuestionCycle(console, state, shown, game.set, game.questionLimit, game.keptUntilRight,
+                          game.order, game.keepAnswer);
 }
 
 QuestionSet runQuiz(TextConsole& console, QuizState& state, const Game& game) {

@@ -7,6 +7,9 @@ namespace zq {
 
 std::optional<int> pickQuestion(TextConsole& console, const QuizState& state,
                                 const QuestionBank& bank) {
+  if (bank.hasOrder()) {
+    return bank.inOrder(state.askedCount);
+  }
   for (;;) {
     // Below 2^24 questions no product of a draw and the count rounds up to the count.
     const float draw = console.nextRandom() * static_cast<float>(bank.count());

@@ -10,7 +10,8 @@
 namespace zq {
 
 // Draws question numbers until one not yet shown comes up, or nothing once the round's questions
-// have all been answered (after drawing one number, as the quiz always has).
+// have all been answered (after drawing one number, as the quiz always has). A round with an
+// order of its own takes its next question and draws nothing.
 std::optional<int> pickQuestion(TextConsole& console, const QuizState& state,
                                 const QuestionBank& bank);
 

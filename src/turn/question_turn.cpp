@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "turn/question_turn.h"
 
+#include <chrono>
+
 #include "turn/answer_selector.h"
 #include "turn/full_screen_turn.h"
 #include "turn/question_pick.h"
@@ -8,7 +10,7 @@
 namespace zq {
 
 TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& bank,
-                        TurnPresentation& shown) {
+                        TurnPresentation& shown, const AnswerHeard& heard) {
   const std::optional<int> currentQuestion = pickQuestion(console, state, bank);
   if (!currentQuestion) {
     return TurnResult::finish;
@@ -16,10 +18,12 @@ TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& ba
   bank.markAsked(*currentQuestion);
   const QuestionRecord record = bank.record(*currentQuestion);
   shown.showQuestion(state, record, bank.roundLength());
+  const TimePoint shownAt = console.now();
   const std::optional<int> chosen = shown.chosenOption(state, record);
   if (!chosen) {
     return TurnResult::finish;
   }
+  const std::chrono::duration<double> taken = console.now() - shownAt;
   const bool right = countAnswer(state, record, *chosen);
   shown.showVerdict(state, record, *chosen, right);
   if (right) {
@@ -28,6 +32,10 @@ TurnResult questionTurn(TextConsole& console, QuizState& state, QuestionBank& ba
     bank.markMissed(*currentQuestion);
   }
   shown.showExplanation(record);
+  if (heard) {
+    console.sendFrame();
+    heard({*currentQuestion, *chosen, right, taken.count()});
+  }
   return TurnResult::goOn;
 }
 

@@ -10,6 +10,7 @@
 
 #include "flow/start_up.h"
 #include "support/own_set.h"
+#include "support/plain_game.h"
 #include "support/scripted_terminal.h"
 
 namespace zq {
@@ -72,24 +73,11 @@ std::vector<std::string> fullScreenQuestions(const Game& game, std::string_view 
 
 // The line after every "Question N of M" of the plain game, each answered with 1.
 std::vector<std::string> plainQuestions(const Game& game) {
-  ScriptedConsole screen;
   std::string answers;
   for (int question = 0; question < game.questionLimit; ++question) {
     answers += "1\n";
   }
-  const File input = fileHolding(answers);
-  const File output(std::tmpfile());
-  PlainPresentation shown(screen.console, input.get(), output.get(), LineStyle{});
-  QuizState state;
-  runQuiz(screen.console, state, game, shown);
-  std::vector<std::string> questions;
-  const std::string text = textOf(output.get());
-  for (auto at = text.find("\nQuestion "); at != std::string::npos;
-       at = text.find("\nQuestion ", at + 1)) {
-    const auto start = text.find('\n', at + 1) + 1;
-    questions.push_back(text.substr(start, text.find('\n', start) - start));
-  }
-  return questions;
+  return testing::plainQuestionLines(testing::plainTranscript(game, answers));
 }
 
 TEST(PlainPresentation, TheSameSeedAsksTheSameQuestionsInTheSameOrderAsTheFullScreen) {
