@@ -9,6 +9,9 @@ set -euo pipefail
 source_dir=$1
 scratch=$(realpath -m "$2")
 version=$3
+# The quiz keeps every game's answers: those of the runs below go to the scratch folder, never to
+# the tester's own.
+export XDG_STATE_HOME=$scratch/state
 
 fail() {
   echo "$*"
