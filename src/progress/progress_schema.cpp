@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "progress/progress_schema.h"
 
-#include <array>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -49,7 +48,7 @@ constexpr const char* VERSION_2 =
 // 9999-12-31 23:59:59.999 UTC: later times are none the quiz wrote.
 constexpr UtcMillis LAST_TIME = 253'402'300'799'999;
 constexpr UtcMillis MAX_INTERVAL = 36'500 * MILLIS_PER_DAY;
-// About 2,700 years: far beyond what the longest interval lets the scheduler reach.
+// About 2,700 years: no lifetime of answers comes near it, with intervals of 100 years at most.
 constexpr double MAX_STABILITY = 1e6;
 
 bool isTime(const Run& run, int column) {

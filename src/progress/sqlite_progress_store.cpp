@@ -66,7 +66,7 @@ std::string describe(int code, sqlite3* db, const std::string& path) {
     case SQLITE_CANTOPEN:
       return "cannot open " + path + ": " + systemError(code, db);
     case SQLITE_IOERR:
-      return "cannot write " + path + ": " + systemError(code, db);
+      return "cannot use " + path + ": " + systemError(code, db);
     default:
       return "cannot use " + path + ": " + sqlite3_errstr(code);
   }
@@ -276,10 +276,10 @@ bool SqliteProgressStore::writeAnswer(const KeptAnswer& answer, const CardState&
     fail(code);
     return false;
   }
+  // One a line: an option is a line of its own in every question file.
   std::string options;
-  for (const std::string& option : answer.options) {
-    options += options.empty() ? "" : "\n";
-    options += option;
+  for (std::size_t i = 0; i < answer.options.size(); ++i) {
+    options += (i > 0 ? "\n" : "") + answer.options[i];
   }
   int code = Run(addQuestion_.get())
                  .bind(1, answer.questionKey)
