@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "bank/question_set.h"
 #include "flow/game.h"
@@ -15,9 +14,6 @@
 #include "progress/progress_store.h"
 
 namespace zq {
-
-// The store, or why the database cannot be one.
-using ProgressStoreOpening = std::variant<std::unique_ptr<ProgressStore>, std::string>;
 
 // A moment on the player's own calendar and clock.
 struct LocalTime {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "progress/card_state.h"
@@ -59,5 +61,8 @@ class ProgressStore {
   // Why answers are not being kept, or values were ignored: empty while all is well.
   virtual std::string problem() const = 0;
 };
+
+// A store, or why it cannot be one: one sentence naming the place.
+using ProgressStoreOpening = std::variant<std::unique_ptr<ProgressStore>, std::string>;
 
 }  // namespace zq

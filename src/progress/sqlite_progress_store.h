@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "progress/progress_store.h"
 
 namespace zq {
-
-// The store, or why the database cannot be one (one sentence naming the file).
-using ProgressStoreOpening = std::variant<std::unique_ptr<ProgressStore>, std::string>;
 
 // The player's answers in the SQLite database at the path: made there when no file is (mode
 // 0600, its folder must exist), migrated from an older version of its schema in one
