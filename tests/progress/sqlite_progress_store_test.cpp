@@ -243,25 +243,28 @@ TEST(SqliteProgressStore, IsMadeOnFirstUsePrivateAndOfTheSchemasVersion) {
   EXPECT_EQ(sql.rows("SELECT count(*) FROM answers"), "1\n");
 }
 
+// The first version of the schema, as a database made by the quiz before the schedule was kept.
+constexpr const char* VERSION_1 =
+    "CREATE TABLE questions (key TEXT PRIMARY KEY NOT NULL, text TEXT NOT NULL,"
+    " options TEXT NOT NULL, right_option INTEGER NOT NULL);"
+    "CREATE TABLE answers (question_key TEXT NOT NULL, answered_at INTEGER NOT NULL,"
+    " chosen_option INTEGER NOT NULL, right INTEGER NOT NULL, seconds_taken REAL NOT NULL);"
+    "CREATE INDEX answers_by_time ON answers (answered_at);"
+    "PRAGMA user_version = 1;";
+
 TEST(SqliteProgressStore, MigratesAnOlderVersionAndRebuildsTheScheduleFromItsAnswers) {
   const ScratchFolder folder;
   const std::string path = folder.path("progress.sqlite3");
   {
     Sql sql(path);
-    sql.run(
-        "CREATE TABLE questions (key TEXT PRIMARY KEY NOT NULL, text TEXT NOT NULL,"
-        " options TEXT NOT NULL, right_option INTEGER NOT NULL);"
-        "CREATE TABLE answers (question_key TEXT NOT NULL, answered_at INTEGER NOT NULL,"
-        " chosen_option INTEGER NOT NULL, right INTEGER NOT NULL, seconds_taken REAL NOT NULL);"
-        "CREATE INDEX answers_by_time ON answers (answered_at);"
-        "PRAGMA user_version = 1;"
-        "INSERT INTO questions VALUES ('aaaa', 'Question', 'One\nTwo', 2);"
-        // Out of time order, as the rows of two games may be.
-        "INSERT INTO answers VALUES ('aaaa', 1798761600000 + 9 * 86400000, 1, 0, 4.5);"
-        "INSERT INTO answers VALUES ('aaaa', 1798761600000, 2, 1, 2.0);"
-        "INSERT INTO answers VALUES ('aaaa', 1798761600000 + 3 * 86400000, 2, 1, 3.0);"
-        "INSERT INTO answers VALUES ('bbbb', 1798761600000 + 86400000, 1, 0, 1.0);"
-        "INSERT INTO answers VALUES ('bbbb', 'yesterday', 1, 1, 1.0);");
+    sql.run(std::string(VERSION_1) +
+            "INSERT INTO questions VALUES ('aaaa', 'Question', 'One\nTwo', 2);"
+            // Out of time order, as the rows of two games may be.
+            "INSERT INTO answers VALUES ('aaaa', 1798761600000 + 9 * 86400000, 1, 0, 4.5);"
+            "INSERT INTO answers VALUES ('aaaa', 1798761600000, 2, 1, 2.0);"
+            "INSERT INTO answers VALUES ('aaaa', 1798761600000 + 3 * 86400000, 2, 1, 3.0);"
+            "INSERT INTO answers VALUES ('bbbb', 1798761600000 + 86400000, 1, 0, 1.0);"
+            "INSERT INTO answers VALUES ('bbbb', 'yesterday', 1, 1, 1.0);");
   }
   std::unique_ptr<ProgressStore> store = opened(path);
 
@@ -431,6 +434,64 @@ TEST(SqliteProgressStore, FullDiskKeepsTheAnswersAlreadyKeptAndSaysSo) {
   EXPECT_LT(kept, 50U);
   EXPECT_EQ(*said, std::to_string(kept) + " kept, " + std::to_string(kept) +
                        " found: disk full: " + path + " cannot grow");
+}
+
+// PRAGMA user_version and the number of answers, read without the store.
+std::string versionAndAnswers(const std::string& path) {
+  sqlite3* handle = nullptr;
+  sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+  const sqlite::Connection db(handle);
+  std::string said;
+  const auto add = [](void* to, int, char** values, char**) {
+    *static_cast<std::string*>(to) += std::string(values[0] != nullptr ? values[0] : "NULL") + " ";
+    return 0;
+  };
+  sqlite3_exec(db.get(), "PRAGMA user_version; SELECT count(*) FROM answers", add, &said, nullptr);
+  return said;
+}
+
+TEST(SqliteProgressStore, MigrationThatMeetsAFullDiskLeavesTheOlderVersionWhole) {
+  const ScratchFolder folder;
+  const std::string made = folder.path("made.sqlite3");
+  {
+    Sql sql(made);
+    sql.run(std::string(VERSION_1) +
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999)"
+            " INSERT INTO answers SELECT printf('%016x', i % 1000), 1798761600000 + i * 60000,"
+            " 1, i % 2, 2.5 FROM n;");
+  }
+  const std::string small = folder.path("small");
+  ASSERT_EQ(mkdir(small.c_str(), 0700), 0);
+  const std::optional<std::string> said = inOwnMounts([&] {
+    const std::string path = small + "/progress.sqlite3";
+    if (!testing::mountSmall(small, 512)) {
+      return std::string("cannot mount");
+    }
+    std::ofstream(path, std::ios::binary) << contentOf(made);
+    std::ofstream filler(small + "/filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    for (int i = 0; i < 1000 && filler.write(block.data(), block.size()); ++i) {
+      filler.flush();
+    }
+    const ProgressStoreOpening full = openProgressStore(path);
+    std::string result =
+        (std::holds_alternative<std::string>(full)
+             ? std::get<std::string>(full)
+             : "opened: " + std::get<std::unique_ptr<ProgressStore>>(full)->problem()) +
+        " | " + versionAndAnswers(path) +
+        (contentOf(path) == contentOf(made) ? "as made " : "changed ") + "| ";
+    filler.close();
+    std::remove((small + "/filler").c_str());
+    const ProgressStoreOpening roomy = openProgressStore(path);
+    return result +
+           (std::holds_alternative<std::string>(roomy) ? std::get<std::string>(roomy) : "opened") +
+           " | " + versionAndAnswers(path);
+  });
+  if (!said) {
+    GTEST_SKIP() << "this system gives a test no mount namespace of its own";
+  }
+  const std::string path = small + "/progress.sqlite3";
+  EXPECT_EQ(*said, "disk full: " + path + " cannot grow | 1 2000 as made | opened | 2 2000 ");
 }
 
 // Both open the database as it is made, then record at the same time.
