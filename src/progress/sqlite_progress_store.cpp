@@ -144,7 +144,8 @@ std::optional<std::string> SqliteProgressStore::open() {
     version = migration.version;
     ignoredRows_ = migration.ignoredRows;
   }
-  if (version == 0) {
+  // No version, or one the quiz never gave (user_version may be set to any number).
+  if (version <= 0) {
     return path_ + " holds tables that are not the quiz's";
   }
   if (version > SCHEMA_VERSION) {

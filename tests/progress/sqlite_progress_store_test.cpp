@@ -327,6 +327,8 @@ TEST(SqliteProgressStore, LeavesAFileItCannotUseAsItWasAndSaysWhy) {
                     "DROP TABLE answers; DROP TABLE questions; DROP TABLE schedule;"
                     "PRAGMA user_version = 0; CREATE TABLE recipes (name TEXT)"),
        " holds tables that are not the quiz's"},
+      {madeDatabase(folder, "negative.sqlite3", "PRAGMA user_version = -1"),
+       " holds tables that are not the quiz's"},
       {madeDatabase(folder, "shape.sqlite3", "ALTER TABLE answers DROP COLUMN seconds_taken"),
        "the table answers of " + shape + " is not the quiz's"},
       {damaged, " is damaged"},
