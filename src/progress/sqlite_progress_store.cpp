@@ -109,6 +109,7 @@ class SqliteProgressStore final : public ProgressStore {
   bool prepare(Statement& statement, const char* sql, const char* table);
   bool writeAnswer(const KeptAnswer& answer, const CardState& after);
   void fail(int code);
+  void failedReading(int code);
   std::optional<CardState> usable(const Run& run);
 
   sqlite::Connection db_;
@@ -204,7 +205,9 @@ std::optional<CardState> SqliteProgressStore::card(const std::string& questionKe
     return std::nullopt;
   }
   Run run(card_.get());
-  if (run.bind(1, questionKey).step() != SQLITE_ROW) {
+  const int code = run.bind(1, questionKey).step();
+  if (code != SQLITE_ROW) {
+    failedReading(code);
     return std::nullopt;
   }
   return usable(run);
@@ -216,7 +219,8 @@ std::vector<ScheduledQuestion> SqliteProgressStore::schedule() {
     return scheduled;
   }
   Run run(schedule_.get());
-  while (run.step() == SQLITE_ROW) {
+  int code = SQLITE_OK;
+  while ((code = run.step()) == SQLITE_ROW) {
     std::optional<std::string> key = run.text(6, MAX_KEY_BYTES);
     const std::optional<CardState> card = usable(run);
     ignoredRows_ = ignoredRows_ || !key;
@@ -224,6 +228,7 @@ std::vector<ScheduledQuestion> SqliteProgressStore::schedule() {
       scheduled.push_back({std::move(*key), *card});
     }
   }
+  failedReading(code);
   return scheduled;
 }
 
@@ -234,13 +239,15 @@ std::vector<AnswerMark> SqliteProgressStore::answersSince(UtcMillis since) {
   }
   Run run(answersSince_.get());
   run.bind(1, std::int64_t{since});
-  while (run.step() == SQLITE_ROW) {
+  int code = SQLITE_OK;
+  while ((code = run.step()) == SQLITE_ROW) {
     std::optional<AnswerMark> mark = markFromColumns(run, 0);
     ignoredRows_ = ignoredRows_ || !mark;
     if (mark) {
       marks.push_back(std::move(*mark));
     }
   }
+  failedReading(code);
   return marks;
 }
 
@@ -250,13 +257,15 @@ std::vector<MissCount> SqliteProgressStore::missCounts() {
     return misses;
   }
   Run run(missCounts_.get());
-  while (run.step() == SQLITE_ROW) {
+  int code = SQLITE_OK;
+  while ((code = run.step()) == SQLITE_ROW) {
     std::optional<std::string> key = run.text(0, MAX_KEY_BYTES);
     ignoredRows_ = ignoredRows_ || !key;
     if (key) {
       misses.push_back({std::move(*key), run.integer(1)});
     }
   }
+  failedReading(code);
   return misses;
 }
 
@@ -312,6 +321,13 @@ bool SqliteProgressStore::writeAnswer(const KeptAnswer& answer, const CardState&
     return false;
   }
   return true;
+}
+
+// A read that ends in an error has given only part of what is kept: said, as a failed write is.
+void SqliteProgressStore::failedReading(int code) {
+  if (code != SQLITE_DONE) {
+    fail(code);
+  }
 }
 
 void SqliteProgressStore::fail(int code) {

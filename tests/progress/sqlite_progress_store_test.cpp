@@ -346,6 +346,8 @@ TEST(SqliteProgressStore, LeavesAFileItCannotUseAsItWasAndSaysWhy) {
       if (auto* store = std::get_if<std::unique_ptr<ProgressStore>>(&opening)) {
         EXPECT_EQ((*store)->card("aaaa").has_value(), c.read) << c.path;
         EXPECT_EQ((*store)->schedule().size(), c.read ? 1U : 0U) << c.path;
+        // Said already by reading: a damaged table is no less so for a game that only reads.
+        EXPECT_EQ((*store)->problem(), sentence);
         EXPECT_FALSE((*store)->record(answer("aaaa", JAN_2027 + DAY, 1, false),
                                       {1, 5, JAN_2027 + 2 * DAY, JAN_2027 + DAY, 2, 1}))
             << c.path;
