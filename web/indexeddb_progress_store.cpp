@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <utility>
 
 namespace {
 
@@ -109,9 +108,6 @@ int textSize(const std::string& text) {
 
 namespace zq {
 
-IndexedDbProgressStore::IndexedDbProgressStore(std::function<void()> beforeWaiting)
-    : beforeWaiting_(std::move(beforeWaiting)) {}
-
 std::optional<int> IndexedDbProgressStore::rowsOf(int answer) {
   if (answer != REFUSED) {
     return answer;
@@ -124,7 +120,6 @@ std::optional<int> IndexedDbProgressStore::rowsOf(int answer) {
 }
 
 std::optional<CardState> IndexedDbProgressStore::card(const std::string& questionKey) {
-  beforeWaiting_();
   const std::optional<int> rows = rowsOf(zq_store_card(questionKey.data(), textSize(questionKey)));
   if (!rows || *rows == 0) {
     return std::nullopt;
@@ -133,7 +128,6 @@ std::optional<CardState> IndexedDbProgressStore::card(const std::string& questio
 }
 
 std::vector<ScheduledQuestion> IndexedDbProgressStore::schedule() {
-  beforeWaiting_();
   std::vector<ScheduledQuestion> cards;
   const int rows = rowsOf(zq_store_schedule()).value_or(0);
   cards.reserve(static_cast<std::size_t>(rows));
@@ -144,7 +138,6 @@ std::vector<ScheduledQuestion> IndexedDbProgressStore::schedule() {
 }
 
 bool IndexedDbProgressStore::record(const KeptAnswer& answer, const CardState& after) {
-  beforeWaiting_();
   std::vector<const char*> options;
   std::vector<int> optionSizes;
   for (const std::string& option : answer.options) {
@@ -162,7 +155,6 @@ bool IndexedDbProgressStore::record(const KeptAnswer& answer, const CardState& a
 }
 
 std::vector<AnswerMark> IndexedDbProgressStore::answersSince(UtcMillis since) {
-  beforeWaiting_();
   std::vector<AnswerMark> marks;
   const int rows = rowsOf(zq_store_answers_since(static_cast<double>(since))).value_or(0);
   marks.reserve(static_cast<std::size_t>(rows));
@@ -176,7 +168,6 @@ std::vector<AnswerMark> IndexedDbProgressStore::answersSince(UtcMillis since) {
 }
 
 std::vector<MissCount> IndexedDbProgressStore::missCounts() {
-  beforeWaiting_();
   std::vector<MissCount> misses;
   const int rows = rowsOf(zq_store_miss_counts()).value_or(0);
   misses.reserve(static_cast<std::size_t>(rows));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +15,6 @@ namespace zq {
 // the page is told once why answers are not being kept.
 class IndexedDbProgressStore final : public ProgressStore {
  public:
-  // `beforeWaiting` runs before each wait, so that what the program has drawn is on the page
-  // while the browser is busy with the answer.
-  explicit IndexedDbProgressStore(std::function<void()> beforeWaiting);
-
   std::optional<CardState> card(const std::string& questionKey) override;
   std::vector<ScheduledQuestion> schedule() override;
   bool record(const KeptAnswer& answer, const CardState& after) override;
@@ -31,7 +26,6 @@ class IndexedDbProgressStore final : public ProgressStore {
   // The rows an answer handed back, or nothing when the browser refused.
   std::optional<int> rowsOf(int answer);
 
-  std::function<void()> beforeWaiting_;
   std::string notKept_;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <emscripten.h>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,7 +15,9 @@
 #include "console/text_console.h"
 #include "flow/command_line.h"
 #include "flow/game.h"
+#include "flow/player_progress.h"
 #include "flow/start_up.h"
+#include "indexeddb_progress_store.h"
 #include "state/quiz_state.h"
 #include "web_terminal.h"
 
@@ -38,6 +42,15 @@ EM_JS(void, zq_show_errors, (const char* text, int size),
       { window.zqPage.showErrors(HEAPU8.slice(text, text + size)); });
 EM_JS(void, zq_show_warnings, (const char* text, int size),
       { window.zqPage.showWarnings(HEAPU8.slice(text, text + size)); });
+EM_JS(void, zq_nothing_to_review, (const char* text, int size),
+      { window.zqPage.nothingToReview(HEAPU8.slice(text, text + size)); });
+EM_JS(double, zq_date_now, (), { return Date.now(); });
+// The moment's year, month, day, hour and minute in the browser's time zone.
+EM_JS(void, zq_local_time, (double time, int* to), {
+  const local = new Date(time);
+  HEAP32.set([local.getFullYear(), local.getMonth() + 1, local.getDate(), local.getHours(),
+              local.getMinutes()], to >> 2);
+});
 // clang-format on
 
 namespace {
@@ -61,9 +74,9 @@ void showErrors(const std::string& report) {
   zq_show_errors(report.data(), static_cast<int>(report.size()));
 }
 
-// The seed and count the page's address gives, read as the terminal program reads -s and -n;
-// a mistake is reported in its words and plays nothing.
-std::optional<zq::Game> gameOfAddress() {
+// The seed, count and review the page's address gives, read as the terminal program reads -s,
+// -n and -r; a mistake is reported in its words and plays nothing.
+std::optional<zq::CommandLine> commandLineOfAddress() {
   std::vector<std::string> arguments{"zephrolanic-quiz"};
   for (int at = 0; at < zq_argument_count(); ++at) {
     arguments.push_back(argument(at));
@@ -78,22 +91,45 @@ std::optional<zq::Game> gameOfAddress() {
     showErrors("zephrolanic-quiz: " + mistake->message);
     return std::nullopt;
   }
-  const auto& line = std::get<zq::CommandLine>(parsed);
-  zq::Game game;
-  game.questionLimit = line.questionLimit.value_or(game.questionLimit);
-  game.seed = line.seed;
-  game.stillLogo = zq_less_motion() != 0;
-  return game;
+  return std::get<zq::CommandLine>(parsed);
+}
+
+zq::LocalTime localTimeOf(zq::UtcMillis time) {
+  std::array<int, 5> parts{};
+  zq_local_time(static_cast<double>(time), parts.data());
+  return {
+      .year = parts[0], .month = parts[1], .day = parts[2], .hour = parts[3], .minute = parts[4]};
+}
+
+// The answers kept in the browser, on the browser's clocks.
+zq::ProgressAccess browserProgress(zq::WebTerminal& terminal) {
+  return {.open = [](const std::optional<std::string>& /*file*/)
+              -> std::optional<zq::ProgressStoreOpening> {
+            return std::make_unique<zq::IndexedDbProgressStore>();
+          },
+          .now = [] { return static_cast<zq::UtcMillis>(zq_date_now()); },
+          .localTime = localTimeOf,
+          .hundredthsSinceMidnight = [&terminal] { return terminal.hundredthsSinceMidnight(); }};
+}
+
+void sayNothingToReview(std::string line) {
+  while (!line.empty() && line.back() == '\n') {
+    line.pop_back();
+  }
+  zq_nothing_to_review(line.data(), static_cast<int>(line.size()));
 }
 
 }  // namespace
 
 int main() {
-  std::optional<zq::Game> asked = gameOfAddress();
-  if (!asked) {
+  const std::optional<zq::CommandLine> line = commandLineOfAddress();
+  if (!line) {
     return 0;
   }
-  zq::Game& game = *asked;
+  zq::Game game;
+  game.questionLimit = line->questionLimit.value_or(game.questionLimit);
+  game.seed = line->seed;
+  game.stillLogo = zq_less_motion() != 0;
   const int source = zq_source_ready();
   if (source < 0) {
     return 0;
@@ -115,6 +151,16 @@ int main() {
     game.set = zq::builtInSet();
   }
   zq::WebTerminal terminal;
+  const zq::ProgressAccess access = browserProgress(terminal);
+  zq::RunProgress progress(access, std::nullopt);
+  game.keepAnswer = progress.keeper();
+  if (line->review) {
+    if (std::optional<std::string> nothing =
+            zq::makeReview(game, progress.store(), line->questionLimit, access)) {
+      sayNothingToReview(*nothing);
+      return 0;
+    }
+  }
   zq::TextConsole console(terminal);
   zq::QuizState state;
   zq::runQuiz(console, state, game);

@@ -91,9 +91,11 @@
     if (--sounding === 0) audio.suspend().catch(() => {});
   }
 
+  // The address a key goes to once the quiz is over: this one again, for another game.
+  let again = () => location.reload();
   function press(value) {
     if (stopped) return;
-    if (over) { location.reload(); return; }
+    if (over) { again(); return; }
     startAudio();
     keys.push(value);
     if (wake) wake();
@@ -189,6 +191,23 @@
     ownButton.removeAttribute("title");
   }
 
+  // A review round is the page again with ?review=1, the terminal program's -r. Like the own
+  // questions' button it waits while a game's questions are asked.
+  const reviewButton = document.getElementById("review");
+  const REVIEW_OFFERED = reviewButton.title;
+  let questionsBegun = false;
+  function offerReview(offered) {
+    reviewButton.disabled = !offered;
+    reviewButton.title = offered ? REVIEW_OFFERED : "after this game: X stops it";
+  }
+  // This page's address with ?review=1 or without it, its other options as they were written.
+  function addressWithReview(wanted) {
+    const options = location.search.slice(1).split("&").filter((part) => part !== "" && !part.startsWith("review="));
+    if (wanted) options.push("review=1");
+    return location.pathname + (options.length ? "?" + options.join("&") : "");
+  }
+  onClick("review", () => { location.href = addressWithReview(true); });
+
   function showErrors(message) {
     stopped = true;
     live.textContent = "";
@@ -196,6 +215,7 @@
     errors.hidden = false;
     screen.hidden = true;
     offerOwnQuestions();
+    offerReview(true);
   }
 
   // What the file gave that the quiz left out or changed: said above the screen, and the game
@@ -231,12 +251,15 @@
     return url.origin === location.origin ? url : null;
   }
 
-  // ?seed=N and ?count=N are the terminal program's -s N and -n N, which the program reads.
+  // ?seed=N and ?count=N are the terminal program's -s N and -n N, and ?review=1 its -r, which
+  // the program reads.
   const addressOptions = [];
+  const addressParameters = new URLSearchParams(location.search);
   for (const [name, option] of [["seed", "-s"], ["count", "-n"]]) {
-    const value = new URLSearchParams(location.search).get(name);
+    const value = addressParameters.get(name);
     if (value !== null) addressOptions.push(encoder.encode(option), encoder.encode(value));
   }
+  if (addressParameters.get("review") === "1") addressOptions.push(encoder.encode("-r"));
 
   // Said when the program asks for the questions, after it has read the address's options,
   // whose mistakes come first as at a terminal.
@@ -493,6 +516,10 @@
       }
       updateBlink();
       scheduleAnnouncement();
+      if (!questionsBegun && text[9].includes("\u250c")) {
+        questionsBegun = true;
+        offerReview(false);
+      }
     },
     arguments() { return addressOptions; },
     lessMotion() { return lessMotion.matches; },
@@ -547,6 +574,15 @@
       note.textContent = "The quiz is over. Press any key to play again.";
       note.classList.add("over");
       offerOwnQuestions();
+      offerReview(true);
+    },
+    // A review with nothing to ask says when there will be, and a key plays a game instead.
+    nothingToReview(bytes) {
+      const line = new TextDecoder().decode(bytes);
+      again = () => { location.href = addressWithReview(false); };
+      window.zqPage.finished();
+      note.textContent = line + " Press any key to play a game instead.";
+      live.textContent = announced = note.textContent;
     },
   };
 })();

@@ -46,7 +46,7 @@ zq::KeptAnswer answerTo(const std::string& key, zq::UtcMillis at, bool right) {
 int main() {
   zq::WebTerminal terminal;
   zq::TextConsole console(terminal);
-  zq::IndexedDbProgressStore store([&terminal] { terminal.flush(); });
+  zq::IndexedDbProgressStore store;
   console.clearScreen();
   const auto runs = static_cast<zq::UtcMillis>(store.answersSince(0).size() / 2);
   const zq::UtcMillis first = (2 * runs + 1) * SECOND;

@@ -24,11 +24,10 @@ class WebTerminal final : public Terminal {
   TimePoint now() override;
   void sleepUntil(TimePoint time) override;
   int hundredthsSinceMidnight() override;
-  // Paints what changed since the last paint. Each wait does it first; so must any other wait
-  // that hands the page back to the browser.
-  void flush();
 
  private:
+  void flush();
+
   // One 32-bit word a cell: Unicode code point, foreground, background and visible blink.
   std::array<std::uint32_t, SCREEN_ROWS * SCREEN_COLUMNS> cells_{};
   RowSet outdated_;

@@ -6,7 +6,8 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
-import { ROOT, startSession, screenRows, waitForText } from "./page_harness.mjs";
+import { ROOT, startSession, screenRows, waitForText, rightOptionOnScreen, throughOpening, waitForQuestion }
+  from "./page_harness.mjs";
 
 let session;
 before(async () => { session = await startSession(); });
@@ -44,36 +45,6 @@ function recordSound() {
 
 function openQuiz(address, { contextOptions, initScripts = [] } = {}) {
   return session.newPage(address, { contextOptions, initScripts: [recordSound, ...initScripts] });
-}
-
-// The two questions of files/two_questions.txt, known by a word of each, and their right options.
-const RIGHT_OPTION = { "air at sea level": 2, "biplane": 3 };
-async function rightOptionOnScreen(page) {
-  const question = (await screenRows(page)).slice(0, 9).join(" ");
-  const [, option] = Object.entries(RIGHT_OPTION).find(([words]) => question.includes(words));
-  return option;
-}
-
-// The colour prompt answered (and its answer let go with a key), the information page passed.
-async function throughOpening(page, press = (key) => page.keyboard.press(key)) {
-  await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
-  await press("y");
-  await press(" ");
-  // Row 23 ends the information page, of the quiz's own set or of a player's.
-  await page.waitForFunction(() => {
-    const last = document.querySelectorAll("#screen > div")[22]?.textContent ?? "";
-    return /^(\.\.\.and, for programming advice|Any key brings the first question)/.test(last);
-  }, null, { polling: 20 });
-  await press("n");
-  await waitForQuestion(page);
-}
-
-// A question shown and not yet answered: its box's top on row 10, no verdict on row 17.
-async function waitForQuestion(page) {
-  await page.waitForFunction(() => {
-    const rows = [...document.querySelectorAll("#screen > div")].map((row) => row.textContent);
-    return rows[9].includes("┌") && rows[16].trim() === "";
-  }, null, { timeout: 10000, polling: 20 });
 }
 
 // The report of a file's problems, once the page shows it in the screen's place.
@@ -408,7 +379,7 @@ test("a file chosen with the picker is played, its markup shown as text", async 
   await page.context().close();
 });
 
-test("no control of the page ends a game by a stray key: the licence opens in a new tab, the quiz's own questions wait for the game's end", async () => {
+test("no control of the page ends a game by a stray key: the licence opens in a new tab, the quiz's own questions and the review wait for the game's end", async () => {
   const page = await openQuiz("/?questions=files/two_questions.txt");
   await throughOpening(page);
   const navigations = [];
@@ -417,9 +388,12 @@ test("no control of the page ends a game by a stray key: the licence opens in a 
   page.context().on("page", (other) => opened.push(other));
   // The new tab comes a moment after its key, however soon the loop has ended.
   const licence = page.context().waitForEvent("page", { timeout: 10000 });
-  // Every button and link but X, the quiz's own key to stop (the file picker's dialog is no
-  // stray key's to fill).
-  const controls = page.locator("#controls :is(button:not(#key-x), a)");
+  // The buttons that would leave the game wait for its end: no key can reach them.
+  assert.deepEqual(await page.evaluate(() => ["own", "review"].map((id) => document.getElementById(id).disabled)),
+                   [true, true]);
+  // Every other button and link but X, the quiz's own key to stop (the file picker's dialog is
+  // no stray key's to fill).
+  const controls = page.locator("#controls :is(button:not(#key-x):not(:disabled), a)");
   for (let control = 0; control < await controls.count(); ++control) {
     for (const key of ["Enter", " "]) {
       await controls.nth(control).focus();

@@ -149,3 +149,33 @@ export async function pressCharacter(page, character) {
   }
   await client.detach();
 }
+
+// The two questions of files/two_questions.txt, known by a word of each, and their right options.
+const RIGHT_OPTION = { "air at sea level": 2, "biplane": 3 };
+export async function rightOptionOnScreen(page) {
+  const question = (await screenRows(page)).slice(0, 9).join(" ");
+  const [, option] = Object.entries(RIGHT_OPTION).find(([words]) => question.includes(words));
+  return option;
+}
+
+// The colour prompt answered (and its answer let go with a key), the information page passed.
+export async function throughOpening(page, press = (key) => page.keyboard.press(key)) {
+  await waitForText(page, "Do you have a colour monitor? >>", 11, 15000);
+  await press("y");
+  await press(" ");
+  // Row 23 ends the information page, of the quiz's own set or of a player's.
+  await page.waitForFunction(() => {
+    const last = document.querySelectorAll("#screen > div")[22]?.textContent ?? "";
+    return /^(\.\.\.and, for programming advice|Any key brings the first question)/.test(last);
+  }, null, { polling: 20 });
+  await press("n");
+  await waitForQuestion(page);
+}
+
+// A question shown and not yet answered: its box's top on row 10, no verdict on row 17.
+export async function waitForQuestion(page) {
+  await page.waitForFunction(() => {
+    const rows = [...document.querySelectorAll("#screen > div")].map((row) => row.textContent);
+    return rows[9].includes("┌") && rows[16].trim() === "";
+  }, null, { timeout: 10000, polling: 20 });
+}
