@@ -360,30 +360,47 @@ TEST(SqliteProgressStore, LeavesAFileItCannotUseAsItWasAndSaysWhy) {
   }
 }
 
+// What a store made of the read-only database says it read and kept.
+std::string readAndKept(const std::string& path) {
+  ProgressStoreOpening opening = openProgressStore(path);
+  if (auto* problem = std::get_if<std::string>(&opening)) {
+    return "not opened: " + *problem;
+  }
+  ProgressStore& store = *std::get<std::unique_ptr<ProgressStore>>(opening);
+  const bool read = store.card("aaaa").has_value() && store.answersSince(0).size() == 1;
+  const bool kept = store.record(answer("aaaa", JAN_2027 + DAY, 1, false),
+                                 {1, 5, JAN_2027 + 2 * DAY, JAN_2027 + DAY, 2, 1});
+  return std::string(read ? "read, " : "not read, ") + (kept ? "kept: " : "not kept: ") +
+         store.problem();
+}
+
 TEST(SqliteProgressStore, ReadOnlyDatabaseIsReadButNotWritten) {
   const ScratchFolder folder;
   const std::string path = madeDatabase(folder, "progress.sqlite3", "");
   const std::string before = contentOf(path);
-  const std::optional<std::string> said = inOwnMounts([&] {
-    if (!testing::mountReadOnly(folder.path(""))) {
-      return std::string("cannot mount");
-    }
-    ProgressStoreOpening opening = openProgressStore(path);
-    if (auto* problem = std::get_if<std::string>(&opening)) {
-      return "not opened: " + *problem;
-    }
-    ProgressStore& store = *std::get<std::unique_ptr<ProgressStore>>(opening);
-    const bool read = store.card("aaaa").has_value() && store.answersSince(0).size() == 1;
-    const bool kept = store.record(answer("aaaa", JAN_2027 + DAY, 1, false),
-                                   {1, 5, JAN_2027 + 2 * DAY, JAN_2027 + DAY, 2, 1});
-    return std::string(read ? "read, " : "not read, ") + (kept ? "kept: " : "not kept: ") +
-           store.problem();
-  });
-  if (!said) {
-    GTEST_SKIP() << "this system gives a test no mount namespace of its own";
+  const std::optional<std::string> onReadOnlyMount = inOwnMounts(
+      [&] { return testing::mountReadOnly(folder.path("")) ? readAndKept(path) : "cannot mount"; });
+  // The player's own file made read-only in the player's own folder.
+  constexpr uid_t NOBODY = 65534;
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(folder.path("").c_str(), NOBODY, NOBODY), 0);
+    ASSERT_EQ(chown(path.c_str(), NOBODY, NOBODY), 0);
   }
-  EXPECT_EQ(*said, "read, not kept: " + path + " is read-only");
+  const std::optional<std::string> byItsMode =
+      testing::asBoundByModes(NOBODY, [&] { return readAndKept(path); });
+
+  const std::string readOnly = "read, not kept: " + path + " is read-only";
+  if (onReadOnlyMount) {
+    EXPECT_EQ(*onReadOnlyMount, readOnly);
+  }
+  ASSERT_TRUE(byItsMode.has_value());
+  EXPECT_EQ(*byItsMode, readOnly);
   EXPECT_EQ(contentOf(path), before);
+  if (!onReadOnlyMount) {
+    GTEST_SKIP() << "this system gives a test no mount namespace of its own: a read-only mount "
+                    "was not tried";
+  }
 }
 
 TEST(SqliteProgressStore, FullDiskKeepsTheAnswersAlreadyKeptAndSaysSo) {
