@@ -176,10 +176,11 @@ void answer(PtySession& quiz) {
   quiz.waitFor([&] { return !quiz.rowText(17).empty() && !quiz.rowText(19).empty(); });
 }
 
-double firstOutputMilliseconds(const std::string& program, const std::vector<std::string>& env) {
+double firstOutputMilliseconds(const std::string& program, const std::vector<std::string>& env,
+                               const std::vector<std::string>& arguments) {
   Clock::time_point first{};
   const Clock::time_point start = Clock::now();
-  PtySession session(program, env);
+  PtySession session(program, env, arguments);
   session.watchOutput([&](Clock::time_point at, std::size_t) {
     if (first == Clock::time_point{}) {
       first = at;
@@ -191,16 +192,47 @@ double firstOutputMilliseconds(const std::string& program, const std::vector<std
   return duration<double, std::milli>(first - start).count();
 }
 
-double medianStartUp(const std::string& program, const std::vector<std::string>& env) {
+double medianStartUp(const std::string& program, const std::vector<std::string>& env,
+                     const std::vector<std::string>& arguments = {}) {
   std::vector<double> runs;
   for (int i = 0; i < 7; ++i) {
-    runs.push_back(firstOutputMilliseconds(program, env));
+    runs.push_back(firstOutputMilliseconds(program, env, arguments));
   }
   return percentiles(runs).median;
 }
 
 std::string kilobytes(long kb) {
   return std::to_string(kb) + " KiB";
+}
+
+// The quiz's environment with a state folder of its own, where the default game keeps its
+// answers (without one, and without HOME, it keeps none).
+std::vector<std::string> keepingAnswers(const std::filesystem::path& stateFolder) {
+  std::vector<std::string> environment = QUIZ_ENVIRONMENT;
+  environment.push_back("XDG_STATE_HOME=" + stateFolder.string());
+  return environment;
+}
+
+// A whole game played by a script, every question answered with the option first highlighted;
+// what the process used, as wait4 tells it.
+rusage playWholeGame(const std::string& quizPath, const std::vector<std::string>& env,
+                     const std::vector<std::string>& arguments) {
+  PtySession game(quizPath, env, arguments);
+  e2e::throughOpening(game, "y");
+  for (int question = 0; question < 121; ++question) {
+    toNextQuestion(game);
+    answer(game);
+  }
+  game.send("n");
+  game.waitForText(9, "Your Score");
+  game.settle(milliseconds(100));
+  game.send("n");
+  game.waitForExit();
+  return game.usage();
+}
+
+std::string kibRatio(long measured, long reference) {
+  return ratio(static_cast<double>(measured), static_cast<double>(reference));
 }
 
 // Files a question file reader must bear: about `size` bytes of the smallest questions, as many
@@ -470,37 +502,41 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
     timer.waitForExit();
   }
 
-  // Start-up, and a whole game played by a script.
+  // Start-up, and a whole game played by a script, keeping its answers in a new database and
+  // with --no-progress.
   progress("start-up");
-  const double startUp = medianStartUp(quizPath, QUIZ_ENVIRONMENT);
+  const std::filesystem::path state = std::filesystem::temp_directory_path() / "zq-bench-state";
+  std::filesystem::remove_all(state);
+  const std::vector<std::string> keeping = keepingAnswers(state);
+  const double startUp = medianStartUp(quizPath, keeping);
+  const double startUpWithout = medianStartUp(quizPath, QUIZ_ENVIRONMENT, {"--no-progress"});
   const double clearStartUp = medianStartUp("/usr/bin/clear", {"TERM=xterm-256color"});
-  rows.push_back({"start-up: exec to the first frame (median of 7)", format("%.2f ms", startUp),
-                  format("%.2f ms (ncurses' clear)", clearStartUp), ratio(startUp, clearStartUp),
-                  "within 2x"});
+  rows.push_back({"start-up: exec to the first frame (median of 7), answers kept",
+                  format("%.2f ms", startUp), format("%.2f ms (ncurses' clear)", clearStartUp),
+                  ratio(startUp, clearStartUp), "within 2x"});
+  rows.push_back({"start-up: exec to the first frame (median of 7), --no-progress",
+                  format("%.2f ms", startUpWithout), format("%.2f ms", clearStartUp),
+                  ratio(startUpWithout, clearStartUp), "within 2x"});
   progress("a whole game");
-  PtySession game(quizPath, QUIZ_ENVIRONMENT);
-  e2e::throughOpening(game, "y");
-  for (int question = 0; question < 121; ++question) {
-    toNextQuestion(game);
-    answer(game);
-  }
-  game.send("n");
-  game.waitForText(9, "Your Score");
-  game.settle(milliseconds(100));
-  game.send("n");
-  game.waitForExit();
+  std::filesystem::remove_all(state);
+  const rusage used = playWholeGame(quizPath, keeping, {});
+  std::filesystem::remove_all(state);
+  const rusage usedWithout = playWholeGame(quizPath, QUIZ_ENVIRONMENT, {"--no-progress"});
   PtySession clear("/usr/bin/clear", {"TERM=xterm-256color"});
   clear.waitForExit();
-  const rusage& used = game.usage();
-  const double gameCpu = static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
-                         static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
-  rows.push_back(
-      {"peak memory (RSS) over a whole game", kilobytes(used.ru_maxrss),
-       kilobytes(clear.usage().ru_maxrss) + " (clear)",
-       ratio(static_cast<double>(used.ru_maxrss), static_cast<double>(clear.usage().ru_maxrss)),
-       "within 2x"});
-  rows.push_back({"CPU of a whole 121-question game played by a script", format("%.0f ms", gameCpu),
-                  "none", "-", "report"});
+  const long clearKib = clear.usage().ru_maxrss;
+  rows.push_back({"peak memory (RSS) over a whole game, answers kept in a new database",
+                  kilobytes(used.ru_maxrss), kilobytes(clearKib) + " (clear)",
+                  kibRatio(used.ru_maxrss, clearKib), "within 2x"});
+  rows.push_back({"peak memory (RSS) over a whole game, --no-progress",
+                  kilobytes(usedWithout.ru_maxrss), kilobytes(clearKib) + " (clear)",
+                  kibRatio(usedWithout.ru_maxrss, clearKib), "within 2x"});
+  const long keepingCost = used.ru_maxrss - usedWithout.ru_maxrss;
+  rows.push_back({"what keeping the answers adds to that peak", kilobytes(keepingCost),
+                  kilobytes(clearKib) + " (clear)", kibRatio(keepingCost, clearKib),
+                  "within 0.1x"});
+  rows.push_back({"CPU of a whole 121-question game played by a script, answers kept",
+                  format("%.0f ms", cpuMilliseconds(used)), "none", "-", "report"});
   progress("a plain game through a pipe");
   const PipedGame plain = playPlainGame(quizPath);
   // With no key between questions, each verdict's tone holds the next one back.
@@ -510,9 +546,8 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
                   format("%.0f ms (121 verdict tones of 1/18.2 s)", TONES_OF_A_GAME),
                   ratio(plain.wallMilliseconds, TONES_OF_A_GAME), "report"});
   rows.push_back({"peak memory (RSS) of the plain game", kilobytes(plain.peakKib),
-                  kilobytes(used.ru_maxrss) + " (the full-screen game)",
-                  ratio(static_cast<double>(plain.peakKib), static_cast<double>(used.ru_maxrss)),
-                  "within 1x"});
+                  kilobytes(usedWithout.ru_maxrss) + " (the full-screen game, --no-progress)",
+                  kibRatio(plain.peakKib, usedWithout.ru_maxrss), "within 1x"});
   rows.push_back({"output bytes per question of the plain game",
                   format("%.0f", static_cast<double>(plain.outputBytes) / 121), "none", "-",
                   "report"});
