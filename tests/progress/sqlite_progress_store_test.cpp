@@ -616,5 +616,47 @@ TEST(SqliteProgressStore, RowsItCannotUseAreLeftOutAndReportedOnce) {
   EXPECT_EQ(store->problem(), leftOut);
 }
 
+// Bytes changed all over a database, page headers, cells and the file's header alike: each
+// copy is used as a game uses it, under the sanitizers, and one that cannot be opened is left
+// as it was.
+TEST(SqliteProgressStore, DatabasesDamagedAnywhereAreUsedOrRefusedButNeverHarmed) {
+  const ScratchFolder folder;
+  const std::string made = madeDatabase(folder, "made.sqlite3", "");
+  {
+    std::unique_ptr<ProgressStore> store = opened(made);
+    for (int i = 1; i < 40; ++i) {
+      store->record(answer("key" + std::to_string(i % 7), JAN_2027 + i, 1, i % 2 == 0),
+                    {1, 5, JAN_2027 + DAY + i, JAN_2027 + i, i, 0});
+    }
+  }
+  const std::string good = contentOf(made);
+  const std::string path = folder.path("damaged.sqlite3");
+  int refused = 0;
+  for (std::size_t at = 0; at < good.size(); at += 97) {
+    std::string damaged = good;
+    for (std::size_t i = at; i < std::min(good.size(), at + 4); ++i) {
+      damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    }
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << damaged;
+    ProgressStoreOpening opening = openProgressStore(path);
+    if (auto* store = std::get_if<std::unique_ptr<ProgressStore>>(&opening)) {
+      (*store)->card("key3");
+      (*store)->schedule();
+      (*store)->answersSince(0);
+      (*store)->missCounts();
+      if (!(*store)->record(answer("key3", JAN_2027 + DAY, 1, false),
+                            {1, 5, JAN_2027 + 2 * DAY, JAN_2027 + DAY, 9, 1})) {
+        EXPECT_NE((*store)->problem(), "") << "bytes " << at << " changed";
+      }
+    } else {
+      ++refused;
+      EXPECT_NE(std::get<std::string>(opening), "");
+      EXPECT_EQ(contentOf(path), damaged) << "bytes " << at << " changed";
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
 }  // namespace
 }  // namespace zq
