@@ -333,6 +333,9 @@ void measureProgress(std::vector<Row>& rows) {
                   format("%.3f ms", figures.p99Ms), "none", "-", "under 5 ms"});
   rows.push_back({"opening the progress database, 1,000,000 answers kept (median of 7)",
                   format("%.3f ms", figures.openMedianMs), "none", "-", "report"});
+  rows.push_back({"reading 100,000 questions' schedules from it for a review (median of 7)",
+                  format("%.1f ms", figures.scheduleMedianMs), "none", "-",
+                  "with the choice below, under 100 ms"});
 }
 
 // Choosing a review round as the program does: the questions' keys, their schedules found by

@@ -92,6 +92,18 @@ RecordingFigures measureRecording(const std::string& folder) {
   figures.openMedianMs = percentile(opens, 0.5);
 
   const std::unique_ptr<ProgressStore> store = open(path);
+  std::vector<double> reads;
+  for (int i = 0; i < 7; ++i) {
+    const Clock::time_point start = Clock::now();
+    const std::vector<ScheduledQuestion> schedule = store->schedule();
+    reads.push_back(millisecondsSince(start));
+    if (schedule.size() != QUESTIONS) {
+      std::fprintf(stderr, "bench: %zu schedules read of %d\n", schedule.size(), QUESTIONS);
+      std::exit(1);
+    }
+  }
+  figures.scheduleMedianMs = percentile(reads, 0.5);
+
   std::vector<double> records;
   for (int i = 0; i < 1000; ++i) {
     const std::string key = keyOf(i * 7919 % QUESTIONS);
