@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "console/cp437.h"
-#include "console/utf8.h"
 #include "score/score_screen.h"
 #include "state/screen_colour.h"
 #include "turn/answer_selector.h"
@@ -87,17 +86,7 @@ std::vector<std::string> wrappedLines(std::string_view text, std::size_t width,
 }
 
 void PlainPresentation::put(std::string_view codePageText) {
-  std::string out;
-  for (const char byte : codePageText) {
-    const auto code = static_cast<std::uint8_t>(byte);
-    if (code == '\n' || (code >= ' ' && code < 0x7F)) {
-      out.push_back(byte);
-    } else if (style_.unicode) {
-      appendUtf8(out, cp437ToUnicode(code));
-    } else {
-      out.push_back(asciiStandIn(code));
-    }
-  }
+  const std::string out = cp437ToLineText(codePageText, style_.unicode);
   // One write a block, so that an end by a signal leaves no line half-written.
   std::fwrite(out.data(), 1, out.size(), output_);
   std::fflush(output_);
