@@ -74,10 +74,23 @@ std::size_t unescaped(std::string_view text, char brace, std::size_t at) {
   return std::string_view::npos;
 }
 
+bool equalsInCapitals(std::string_view word, std::string_view capitals) {
+  return std::equal(
+      word.begin(), word.end(), capitals.begin(), capitals.end(),
+      [](char c, char capital) { return c == capital || c == capital + ('a' - 'A'); });
+}
+
+// True or false in any case, as the reader takes it, perhaps with its feedback after a '#'.
+bool isTrueOrFalse(std::string_view content) {
+  const std::string_view word = trimmed(content.substr(0, content.find('#')));
+  return equalsInCapitals(word, "T") || equalsInCapitals(word, "F") ||
+         equalsInCapitals(word, "TRUE") || equalsInCapitals(word, "FALSE");
+}
+
 bool isGiftAnswers(std::string_view inside) {
   const std::string_view content = trimmed(inside);
   return inside.find_first_of("=~") != std::string_view::npos || content.starts_with('#') ||
-         content == "T" || content == "F" || content == "TRUE" || content == "FALSE";
+         isTrueOrFalse(content);
 }
 
 bool hasGiftAnswers(std::string_view text) {
