@@ -12,7 +12,6 @@
 
 #include "bank/file_report.h"
 #include "console/cp437.h"
-#include "console/utf8.h"
 #include "flow/question_categories.h"
 
 namespace zq {
@@ -116,14 +115,6 @@ std::string questionCount(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " question" : " questions");
 }
 
-std::string utf8Text(std::string_view cp437) {
-  std::string text;
-  for (const char byte : cp437) {
-    appendUtf8(text, cp437ToUnicode(static_cast<std::uint8_t>(byte)));
-  }
-  return text;
-}
-
 // "birds.gift: 12 questions, 2 skipped", then each category with its count, indented.
 std::string checkedFileLines(const std::string& shown, const ReadSet& read) {
   std::string lines = shown + ": " + questionCount(read.set.questions.size());
@@ -136,8 +127,9 @@ std::string checkedFileLines(const std::string& shown, const ReadSet& read) {
     return lines;
   }
   for (const CategoryCount& each : counts) {
-    lines += "  " + (each.category.empty() ? "(no category)" : utf8Text(each.category)) + ": " +
-             questionCount(each.count) + "\n";
+    lines += "  " +
+             (each.category.empty() ? "(no category)" : cp437ToLineText(each.category, true)) +
+             ": " + questionCount(each.count) + "\n";
   }
   return lines;
 }
