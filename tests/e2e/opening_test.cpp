@@ -2,8 +2,10 @@
 // The opening screens as the real binary draws them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "e2e/pty_session.h"
 #include "e2e/quiz_driver.h"
@@ -13,12 +15,15 @@ namespace {
 
 TEST(Opening, TheLogoComesToRestThenTheTitleCardAndThePrompt) {
   PtySession quiz(QUIZ_BINARY);
-  ASSERT_TRUE(quiz.waitForText(23, "Tamrel Quonsel Software"));
-  quiz.settle(std::chrono::milliseconds(30));  // the rest of the update that brought it
-  EXPECT_EQ(quiz.rowText(23), std::string(27, ' ') + "Tamrel Quonsel Software");
-  for (int row = 1; row <= 22; ++row) {
-    EXPECT_EQ(quiz.rowText(row), "") << "row " << row;
-  }
+  // Checked the moment it holds: the last word touches the floor before it rests, and a pause
+  // for quiet could end with it in the air again.
+  const auto wordsSideBySideOnRow23 = [&quiz] {
+    const std::vector<std::string> rows = screenRows(quiz);
+    return rows[22] == std::string(27, ' ') + "Tamrel Quonsel Software" &&
+           std::all_of(rows.begin(), rows.begin() + 22,
+                       [](const auto& row) { return row.empty(); });
+  };
+  EXPECT_TRUE(quiz.waitFor(wordsSideBySideOnRow23)) << testing::PrintToString(screenRows(quiz));
   ASSERT_TRUE(quiz.waitForText(10, "The Zephrolanic Quiz MK 2"));
   ASSERT_TRUE(quiz.waitForText(11, "Do you have a colour monitor? >>"));
   quiz.send("y");
