@@ -43,14 +43,16 @@ std::string hex(const std::array<std::uint8_t, 32>& digest) {
   return text;
 }
 
-// Every length up to three blocks, so that the padding falls before, on and after each edge.
+// Every length up to three blocks, so that the padding falls before, on and after each edge;
+// computed portably and by the processor's instructions where it has them.
 TEST(Sha256, AgreesWithSha256sumForEveryLengthUpToThreeBlocks) {
   const ScratchFolder folder;
   std::string bytes;
   for (int length = 0; length <= 3 * 64 + 1; ++length) {
     const std::string file = folder.write("bytes", bytes);
-    EXPECT_EQ(hex(sha256(bytes)), outputOf("sha256sum " + file + " | cut -c1-64"))
-        << length << " bytes";
+    const std::string expected = outputOf("sha256sum " + file + " | cut -c1-64");
+    EXPECT_EQ(hex(sha256(bytes, Sha256Way::portable)), expected) << length << " bytes";
+    EXPECT_EQ(hex(sha256(bytes, Sha256Way::fastest)), expected) << length << " bytes";
     bytes += static_cast<char>((length * 97 + 13) % 256);
   }
 }
