@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "console/text_console.h"
@@ -57,25 +58,37 @@ std::string nothingToReview(std::optional<UtcMillis> nextDue, const ProgressAcce
 
 }  // namespace
 
-RunProgress::RunProgress(const ProgressAccess& access, const std::optional<std::string>& file) {
-  std::optional<ProgressStoreOpening> opened = access.open(file);
+RunProgress::RunProgress(ProgressAccess access, std::optional<std::string> file)
+    : access_(std::move(access)), file_(std::move(file)) {}
+
+void RunProgress::open() {
+  if (tried_) {
+    return;
+  }
+  tried_ = true;
+  std::optional<ProgressStoreOpening> opened = access_.open(file_);
   if (!opened) {
     return;
   }
   if (auto* store = std::get_if<std::unique_ptr<ProgressStore>>(&*opened)) {
     store_ = std::move(*store);
-    recorder_.emplace(*store_, access.now);
+    recorder_.emplace(*store_, access_.now);
   } else {
     openingFailure_ = std::get<std::string>(*opened);
   }
 }
 
+ProgressStore* RunProgress::store() {
+  open();
+  return store_.get();
+}
+
 AnswerKeeper RunProgress::keeper() {
-  if (!recorder_) {
-    return {};
-  }
   return [this](const FileQuestion& question, const GivenAnswer& answer) {
-    recorder_->keep(question, answer.chosen, answer.right, answer.secondsTaken);
+    open();
+    if (recorder_) {
+      recorder_->keep(question, answer.chosen, answer.right, answer.secondsTaken);
+    }
   };
 }
 

@@ -36,23 +36,31 @@ struct ProgressAccess {
   bool unicode = false;                             // standard output takes UTF-8
 };
 
-// The player's progress for one run: the store, opened before the terminal is touched, or why it
-// could not be; and what keeps each answer of the game in it.
+// The player's progress for one run: the store, opened when it is first needed, or why it could
+// not be; and what keeps each answer of the game in it. A review needs it before the terminal is
+// touched; a game only at its first answer, after that answer's reveal is drawn, so that the
+// library and the file are not opened on the way to the first frame, nor at all by a game left
+// before any answer.
 class RunProgress {
  public:
-  RunProgress(const ProgressAccess& access, const std::optional<std::string>& file);
+  RunProgress(ProgressAccess access, std::optional<std::string> file);
   RunProgress(const RunProgress&) = delete;
   RunProgress& operator=(const RunProgress&) = delete;
 
-  // Nothing when it could not be opened.
-  ProgressStore* store() { return store_.get(); }
-  // Keeps each answer in the store; keeps nothing without one.
+  // Opens it if it is not yet; nothing when it could not be opened.
+  ProgressStore* store();
+  // Keeps each answer in the store, opening it at the first.
   AnswerKeeper keeper();
   // What is said after the last screen: that progress was not saved and why, or what the store
   // has to say of values it could not use; nothing while all is well.
   std::optional<std::string> lastWord() const;
 
  private:
+  void open();
+
+  ProgressAccess access_;
+  std::optional<std::string> file_;
+  bool tried_ = false;
   std::unique_ptr<ProgressStore> store_;
   std::string openingFailure_;
   std::optional<AnswerRecorder> recorder_;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "progress/sqlite_library.h"
 #include "progress/sqlite_progress_store.h"
 
 namespace zq {
@@ -56,6 +57,10 @@ ProgressStoreOpening openDefaultProgressStore() {
     return std::string(std::getenv("HOME") == nullptr
                            ? "no place for the progress database: HOME is not set"
                            : "no place for the progress database: HOME is not an absolute path");
+  }
+  // Nothing is made for a store that could not be used.
+  if (std::optional<std::string> problem = sqlite::loadLibrary()) {
+    return std::move(*problem);
   }
   if (std::optional<std::string> problem = makeFolders(path->substr(0, path->rfind('/')))) {
     return std::move(*problem);

@@ -181,7 +181,7 @@ Migration migrate(sqlite3* db) {
   if (migration.code == SQLITE_OK) {
     migration.code = sqlite::execute(db, "COMMIT");
   }
-  if (migration.code != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
+  if (migration.code != SQLITE_OK && sqlite::api().autocommit(db) == 0) {
     sqlite::execute(db, "ROLLBACK");
     migration.version = 0;
   }

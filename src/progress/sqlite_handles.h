@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "progress/sqlite_library.h"
+
 namespace zq::sqlite {
 
 struct ConnectionCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+  void operator()(sqlite3* db) const { api().close(db); }
 };
 using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 
 struct StatementFinalizer {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  void operator()(sqlite3_stmt* statement) const { api().finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
@@ -31,8 +31,8 @@ class Run {
  public:
   explicit Run(sqlite3_stmt* statement) : statement_(statement) {}
   ~Run() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
+    api().reset(statement_);
+    api().clearBindings(statement_);
   }
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
@@ -43,9 +43,9 @@ class Run {
   // SQLITE_ROW, SQLITE_DONE or the error; the first failure to bind, if any.
   int step();
 
-  int type(int column) const { return sqlite3_column_type(statement_, column); }
-  std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
-  double real(int column) const { return sqlite3_column_double(statement_, column); }
+  int type(int column) const { return api().columnType(statement_, column); }
+  std::int64_t integer(int column) const { return api().columnInteger(statement_, column); }
+  double real(int column) const { return api().columnReal(statement_, column); }
   // The column's text, when it is text of at most `limit` bytes.
   std::optional<std::string> text(int column, std::size_t limit) const;
 

@@ -45,8 +45,8 @@ constexpr const char* ADD_ANSWER_SQL =
 
 // What the system said of the file's last failure, else SQLite's word for the code.
 std::string systemError(int code, sqlite3* db) {
-  const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
-  return error != 0 ? std::strerror(error) : sqlite3_errstr(code);
+  const int error = db != nullptr ? sqlite::api().systemErrno(db) : 0;
+  return error != 0 ? std::strerror(error) : sqlite::api().errorText(code);
 }
 
 // One sentence on what went wrong with the file.
@@ -68,7 +68,7 @@ std::string describe(int code, sqlite3* db, const std::string& path) {
     case SQLITE_IOERR:
       return "cannot use " + path + ": " + systemError(code, db);
     default:
-      return "cannot use " + path + ": " + sqlite3_errstr(code);
+      return "cannot use " + path + ": " + sqlite::api().errorText(code);
   }
 }
 
@@ -123,13 +123,13 @@ class SqliteProgressStore final : public ProgressStore {
 };
 
 std::optional<std::string> SqliteProgressStore::open() {
-  sqlite3_busy_timeout(db_.get(), BUSY_MILLISECONDS);
+  sqlite::api().busyTimeout(db_.get(), BUSY_MILLISECONDS);
   sqlite::execute(db_.get(), SMALL_CACHE);
   const SchemaState state = readSchema(db_.get());
   if (state.code != SQLITE_OK) {
     return describe(state.code, db_.get(), path_);
   }
-  const bool readOnly = sqlite3_db_readonly(db_.get(), "main") == 1;
+  const bool readOnly = sqlite::api().readOnly(db_.get(), "main") == 1;
   int version = state.version;
   if (version == 0 && state.empty && readOnly) {
     return path_ + " is read-only";
@@ -315,7 +315,7 @@ bool SqliteProgressStore::writeAnswer(const KeptAnswer& answer, const CardState&
   }
   if (code != SQLITE_DONE) {
     fail(code);
-    if (sqlite3_get_autocommit(db_.get()) == 0) {
+    if (sqlite::api().autocommit(db_.get()) == 0) {
       Run(rollback_.get()).step();
     }
     return false;
@@ -366,7 +366,7 @@ std::optional<std::string> createIfMissing(const std::string& path) {
 // The store of the database named `name`, opened as `file` says.
 ProgressStoreOpening openWith(const std::string& file, const std::string& name, int flags) {
   sqlite3* handle = nullptr;
-  const int code = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+  const int code = sqlite::api().open(file.c_str(), &handle, flags, nullptr);
   sqlite::Connection db(handle);
   if (code != SQLITE_OK) {
     return describe(code, db.get(), name);
@@ -398,6 +398,9 @@ std::string unchangingFileUri(const std::string& path) {
 }  // namespace
 
 ProgressStoreOpening openProgressStore(const std::string& path) {
+  if (std::optional<std::string> problem = sqlite::loadLibrary()) {
+    return std::move(*problem);
+  }
   if (std::optional<std::string> problem = createIfMissing(path)) {
     return std::move(*problem);
   }

@@ -7,8 +7,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/piped_run.h"
@@ -224,6 +226,38 @@ TEST(Progress, NoFileIsMadeWithoutProgressOrForHelpCheckAndExport) {
     EXPECT_EQ(outcome.errors, "") << arguments[0];
   }
   EXPECT_EQ(home.made(), std::vector<std::string>{home.folder.path("q.md")});
+}
+
+// Whether the running program has mapped a library whose file's name holds `name`.
+bool mapsLibrary(pid_t pid, std::string_view name) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(name) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Not on the way to the first frame: only after the first answer, and never without keeping.
+TEST(Progress, SqlitesLibraryIsLoadedAtTheFirstAnswerOnlyByAGameThatKeepsIt) {
+  StateHome home;
+  PtySession keeping(QUIZ_BINARY, home.environment(), {"--skip-opening"});
+  PtySession keepingNothing(QUIZ_BINARY, home.environment(), {"--skip-opening", "--no-progress"});
+  ASSERT_TRUE(throughOpening(keeping, "n"));
+  ASSERT_TRUE(throughOpening(keepingNothing, "n"));
+  EXPECT_FALSE(mapsLibrary(keeping.pid(), "/libsqlite3.so"));
+  // The next question comes only once the answer is kept.
+  for (PtySession* quiz : {&keeping, &keepingNothing}) {
+    ASSERT_TRUE(answerFirstOption(*quiz));
+    quiz->send("a");
+    ASSERT_TRUE(quiz->waitFor([&] { return questionAwaitsAnswer(*quiz); }));
+  }
+  EXPECT_TRUE(mapsLibrary(keeping.pid(), "/libsqlite3.so"));
+  EXPECT_FALSE(mapsLibrary(keepingNothing.pid(), "/libsqlite3.so"));
+  EXPECT_EQ(answersIn(home.database()).size(), 1U);
+  EXPECT_EQ(quitThroughTheScoreScreen(keeping), 0);
+  EXPECT_EQ(quitThroughTheScoreScreen(keepingNothing), 0);
 }
 
 TEST(Progress, AReviewAsksWhatIsDueAndSaysWhenNothingIs) {

@@ -37,10 +37,12 @@ struct TestWorld {
   UtcMillis now = JAN_4_2027 + 9 * HOUR;
   int hundredthsSinceMidnight = 3'612'345;
   std::optional<std::string> opening;  // why the store cannot be opened, when it cannot
+  int opens = 0;
 
   ProgressAccess access() {
     ProgressAccess access;
     access.open = [this](const std::optional<std::string>&) -> std::optional<ProgressStoreOpening> {
+      ++opens;
       if (opening) {
         return ProgressStoreOpening(*opening);
       }
@@ -138,8 +140,8 @@ TEST(PlayerProgress, SaysAfterTheGameWhyProgressWasNotSavedOnce) {
     world.opening = "cannot create /nowhere/progress.sqlite3: No such file or directory";
     const ProgressAccess access = world.access();
     RunProgress progress(access, std::nullopt);
+    progress.keeper()(question, {1, 1, true, 2});
     EXPECT_EQ(progress.store(), nullptr);
-    EXPECT_FALSE(progress.keeper());
     EXPECT_EQ(progress.lastWord(),
               "progress was not saved: cannot create /nowhere/progress.sqlite3: No such file or "
               "directory");
@@ -159,6 +161,7 @@ TEST(PlayerProgress, SaysAfterTheGameWhyProgressWasNotSavedOnce) {
     TestWorld world;
     const ProgressAccess access = world.access();
     RunProgress progress(access, std::nullopt);
+    ASSERT_NE(progress.store(), nullptr);
     world.store.failRecording("some values in p.sqlite3 could not be used and were left out");
     EXPECT_EQ(progress.lastWord(), "some values in p.sqlite3 could not be used and were left out");
   }
@@ -167,8 +170,31 @@ TEST(PlayerProgress, SaysAfterTheGameWhyProgressWasNotSavedOnce) {
     ProgressAccess access;
     access.open = [](const std::optional<std::string>&) { return std::nullopt; };
     RunProgress progress(access, std::nullopt);
-    EXPECT_FALSE(progress.keeper());
+    progress.keeper()(question, {1, 1, true, 2});
+    EXPECT_EQ(progress.store(), nullptr);
     EXPECT_EQ(progress.lastWord(), std::nullopt);
+  }
+}
+
+// Not on the way to the first frame, and not at all for a game left before its first answer;
+// a store that cannot be opened is not tried again at every answer.
+TEST(PlayerProgress, AGameOpensTheStoreAtItsFirstAnswerAndOnlyOnce) {
+  const QuestionSet set = setOf(2);
+  for (const bool opens : {true, false}) {
+    TestWorld world;
+    if (!opens) {
+      world.opening = "p.sqlite3 is not a database";
+    }
+    const ProgressAccess access = world.access();
+    RunProgress progress(access, std::nullopt);
+    const AnswerKeeper keep = progress.keeper();
+    EXPECT_EQ(world.opens, 0);
+    EXPECT_EQ(progress.lastWord(), std::nullopt) << "nothing to save, nothing lost";
+    keep(set.questions[0], {1, 1, true, 2});
+    keep(set.questions[1], {2, 1, false, 3});
+    EXPECT_EQ(world.opens, 1);
+    EXPECT_EQ(world.store.answers().size(), opens ? 2U : 0U);
+    EXPECT_EQ(progress.lastWord().has_value(), !opens);
   }
 }
 

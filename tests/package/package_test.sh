@@ -26,7 +26,7 @@ package=$(DEB_BUILD_OPTIONS=nocheck "$source_dir/scripts/package" "$scratch") ||
 field() { dpkg-deb -f "$package" "$1"; }
 [[ $(field Section) == games ]] || fail "Section: $(field Section)"
 depends=$(field Depends)
-for library in libc6 libgcc-s1 libncursesw6 libstdc++6 libtinfo6; do
+for library in libc6 libgcc-s1 libncursesw6 libsqlite3-0 libstdc++6 libtinfo6; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [[ $(field Recommends) == "libasound2t64 | libasound2" ]] || fail "Recommends: $(field Recommends)"
