@@ -59,6 +59,7 @@ EM_JS(void, zq_store_problem_copy, (char* to), { HEAPU8.set(window.zqProgressSto
 EM_JS(int, zq_store_ignored_any, (), { return window.zqProgressStore.ignoredAny() ? 1 : 0; });
 EM_JS(void, zq_store_not_kept, (const char* why, int size),
       { window.zqPage.answersNotKept(HEAPU8.slice(why, why + size)); });
+EM_JS(void, zq_store_left_out, (), { window.zqPage.recordsLeftOut(); });
 // clang-format on
 
 namespace {
@@ -110,6 +111,10 @@ namespace zq {
 
 std::optional<int> IndexedDbProgressStore::rowsOf(int answer) {
   if (answer != REFUSED) {
+    if (!toldLeftOut_ && zq_store_ignored_any() != 0) {
+      toldLeftOut_ = true;
+      zq_store_left_out();
+    }
     return answer;
   }
   if (notKept_.empty()) {

@@ -27,6 +27,7 @@ class IndexedDbProgressStore final : public ProgressStore {
   std::optional<int> rowsOf(int answer);
 
   std::string notKept_;
+  bool toldLeftOut_ = false;  // the page has said that records were left out
 };
 
 }  // namespace zq

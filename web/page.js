@@ -8,6 +8,7 @@
   const errors = document.getElementById("errors");
   const muteButton = document.getElementById("mute");
   const kept = document.getElementById("kept");
+  let answersLost = false;
   const rows = [];
   const text = new Array(ROWS).fill("");
   for (let row = 0; row < ROWS; ++row) {
@@ -563,10 +564,17 @@
         flash();
       }
     },
-    // Said once, however many answers are then lost: the game plays on without them.
+    // Said once, however many answers are then lost: the game plays on without them. It takes
+    // the place of the note on records left out, which matters less.
     answersNotKept(bytes) {
-      if (kept.textContent !== "") return;
+      if (answersLost) return;
+      answersLost = true;
       kept.textContent = "Answers are not being kept in this browser: " + new TextDecoder().decode(bytes) + ".";
+    },
+    // Said once, the first time a read leaves something out.
+    recordsLeftOut() {
+      if (kept.textContent !== "") return;
+      kept.textContent = "Records in this browser's storage that the quiz cannot use were left out.";
     },
     finished() {
       over = true;

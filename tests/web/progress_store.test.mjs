@@ -43,7 +43,7 @@ const card = (key, runs) => ({ question_key: key, stability: Math.PI * runs, dif
                                reps: runs, lapses: runs - 1 });
 
 test("each answer is kept with its question and its schedule, read back after a reload, and a record the quiz cannot use is left out and said to be", async () => {
-  const page = await session.newPage("/store-probe/");
+  const page = await session.newPage("/store-probe/", { initScripts: [countStorageNotes] });
   assert.deepEqual(await probeFindings(page), [
     "kept: 1 1", "card A: 3.1415926535897931 6.5 86401000 1000 1 0", "card C: none",
     "since: B 2000 right", "misses: A 1", "schedule: 2", "problem: ",
@@ -78,7 +78,9 @@ test("each answer is kept with its question and its schedule, read back after a 
                    [answer(1, "A", 1000, false), answer(2, "B", 2000, true),
                     answer(4, "A", 3000, false), answer(5, "B", 4000, true)]);
   assert.deepEqual(kept.schedule.filter((row) => !["D", "E"].includes(row.question_key)), [card("A", 2), card("B", 2)]);
-  assert.equal(await page.textContent("#kept"), "");
+  // Said once above the screen, though every read after the reload left something out.
+  assert.equal(await page.textContent("#kept"), "Records in this browser's storage that the quiz cannot use were left out.");
+  assert.equal(await page.evaluate(() => window.zqStorageNotes), 1);
   assert.deepEqual(page.problems, []);
   await page.context().close();
 });
