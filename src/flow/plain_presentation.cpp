@@ -200,7 +200,7 @@ void PlainPresentation::showExplanation(const QuestionRecord& record) {
 
 void PlainPresentation::showScore(QuizState& state) {
   const std::optional<int> percentage = answeredPercentage(state);
-  const Rating rating = ratingFor(state.askedCount, percentage.value_or(0));
+  const ScoreRating rating = ratingFor(state.askedCount, percentage.value_or(0));
   put("\n");
   putWrapped("Your score: " + std::to_string(state.score) + " of " +
              std::to_string(state.askedCount) + ", " + std::to_string(percentage.value_or(0)) +

@@ -145,12 +145,14 @@ Compress compressFor(Sha256Way way) {
 // The bytes' last, partial block, the 0x80 that ends them and their length in bits: one block,
 // or two when the length does not fit after the partial one.
 void compressTail(State& state, std::string_view tail, std::uint64_t byteCount, Compress compress) {
+  // Under a block, as what the whole blocks leave always is: said so that the compiler sees it.
+  const std::size_t size = tail.size() % BLOCK_SIZE;
   std::array<std::uint8_t, 2 * BLOCK_SIZE> blocks{};
-  for (std::size_t i = 0; i < tail.size(); ++i) {
+  for (std::size_t i = 0; i < size; ++i) {
     blocks[i] = static_cast<std::uint8_t>(tail[i]);
   }
-  blocks[tail.size()] = 0x80;
-  const std::size_t used = tail.size() + 1 + 8 > BLOCK_SIZE ? 2 : 1;
+  blocks[size] = 0x80;
+  const std::size_t used = size + 1 + 8 > BLOCK_SIZE ? 2 : 1;
   const std::uint64_t bitCount = byteCount * 8;
   for (std::size_t i = 0; i < 8; ++i) {
     blocks[used * BLOCK_SIZE - 1 - i] = static_cast<std::uint8_t>(bitCount >> (8 * i));

@@ -46,7 +46,7 @@ int scorePercentage(int score, int askedCount) {
   return fraction > 0.5F || (fraction == 0.5F && lower % 2 != 0) ? lower + 1 : lower;
 }
 
-Rating ratingFor(int askedCount, int percentage) {
+ScoreRating ratingFor(int askedCount, int percentage) {
   if (askedCount < RATED_ANSWERS) {
     return {7, "Ground, triv player, firmly grounded, permission to wimp out. Over."};
   }
@@ -80,7 +80,7 @@ void scoreScreen(TextConsole& console, QuizState& state) {
   writeCount(console, COUNT_ROW, state.askedCount);
   const std::optional<int> percentage = answeredPercentage(state);
   writePercentage(console, percentage);
-  const Rating rating = ratingFor(state.askedCount, percentage.value_or(0));
+  const ScoreRating rating = ratingFor(state.askedCount, percentage.value_or(0));
   console.moveCursor(RATING_ROW, rating.column);
   console.writeLine(rating.message);
   state.lastKey = console.readKey();

@@ -12,12 +12,12 @@ namespace zq {
 // The share of right answers as a whole percentage, halves to even; askedCount is not 0.
 int scorePercentage(int score, int askedCount);
 
-struct Rating {
+struct ScoreRating {
   int column;
   std::string_view message;
 };
 
-Rating ratingFor(int askedCount, int percentage);
+ScoreRating ratingFor(int askedCount, int percentage);
 
 // The percentage of right answers, or nothing before the first answer.
 std::optional<int> answeredPercentage(const QuizState& state);
