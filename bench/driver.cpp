@@ -21,6 +21,7 @@
 #include "e2e/quiz_driver.h"
 #include "progress_recording.h"
 #include "review_choice.h"
+#include "support/scratch_folder.h"
 
 namespace zq::bench {
 namespace {
@@ -297,8 +298,8 @@ double cpuMilliseconds(const rusage& usage) {
 // The peak memory of `--check` on each file, beside the file's size.
 void measureReader(const std::string& quizPath, std::vector<Row>& rows) {
   progress("the question file reader's memory");
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zq-bench-reader";
-  std::filesystem::create_directories(folder);
+  const testing::ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.path("");
   std::vector<double> cpu;
   for (const ReaderLoad& load : READER_LOADS) {
     const std::filesystem::path file = folder / load.fileName;
@@ -318,15 +319,14 @@ void measureReader(const std::string& quizPath, std::vector<Row>& rows) {
   rows.push_back({"CPU of --check: 100,000 GIFT questions", format("%.0f ms", cpu[3]),
                   format("%.0f ms (the quiz's own format)", cpu[2]), ratio(cpu[3], cpu[2]),
                   "under 200 ms"});
-  std::filesystem::remove_all(folder);
 }
 
 // Recording an answer, and opening the database as each game does, in a player's database of
 // many answers.
 void measureProgress(std::vector<Row>& rows) {
   progress("recording answers");
-  const RecordingFigures figures =
-      measureRecording((std::filesystem::temp_directory_path() / "zq-bench-progress").string());
+  const testing::ScratchFolder scratch;
+  const RecordingFigures figures = measureRecording(scratch.path("progress"));
   rows.push_back({"recording one answer, 1,000,000 kept: median of 1,000",
                   format("%.3f ms", figures.medianMs), "none", "-", "report"});
   rows.push_back({"recording one answer, 1,000,000 kept: 99th percentile",
@@ -358,8 +358,8 @@ struct PipedGame {
 
 // A plain game of every question answered 1, through files in place of a pipe's two ends.
 PipedGame playPlainGame(const std::string& quizPath) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zq-bench-plain";
-  std::filesystem::create_directories(folder);
+  const testing::ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.path("");
   const std::filesystem::path answers = folder / "answers";
   const std::filesystem::path transcript = folder / "transcript";
   {
@@ -386,9 +386,7 @@ PipedGame playPlainGame(const std::string& quizPath) {
   rusage used{};
   wait4(child, &status, 0, &used);
   const double wall = duration<double, std::milli>(Clock::now() - start).count();
-  const PipedGame game{wall, used.ru_maxrss, std::filesystem::file_size(transcript)};
-  std::filesystem::remove_all(folder);
-  return game;
+  return {wall, used.ru_maxrss, std::filesystem::file_size(transcript)};
 }
 
 void print(const std::vector<Row>& rows) {
@@ -508,8 +506,8 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
   // Start-up, and a whole game played by a script, keeping its answers in a new database and
   // with --no-progress.
   progress("start-up");
-  const std::filesystem::path state = std::filesystem::temp_directory_path() / "zq-bench-state";
-  std::filesystem::remove_all(state);
+  const testing::ScratchFolder scratch;
+  const std::filesystem::path state = scratch.path("state");
   const std::vector<std::string> keeping = keepingAnswers(state);
   const double startUp = medianStartUp(quizPath, keeping);
   const double startUpWithout = medianStartUp(quizPath, QUIZ_ENVIRONMENT, {"--no-progress"});
