@@ -112,6 +112,23 @@ class SqliteProgressStore final : public ProgressStore {
   void failedReading(int code);
   std::optional<CardState> usable(const Run& run);
 
+  // Each row the run gives, made a value by `valueOf`: a row it cannot use is left out and
+  // counted, and a read that ends in an error is said.
+  template <typename Value, typename ValueOf>
+  std::vector<Value> rowsOf(Run& run, ValueOf valueOf) {
+    std::vector<Value> values;
+    int code = SQLITE_OK;
+    while ((code = run.step()) == SQLITE_ROW) {
+      std::optional<Value> value = valueOf(run);
+      ignoredRows_ = ignoredRows_ || !value;
+      if (value) {
+        values.push_back(std::move(*value));
+      }
+    }
+    failedReading(code);
+    return values;
+  }
+
   sqlite::Connection db_;
   std::string path_;
   bool writable_ = false;
@@ -214,59 +231,41 @@ std::optional<CardState> SqliteProgressStore::card(const std::string& questionKe
 }
 
 std::vector<ScheduledQuestion> SqliteProgressStore::schedule() {
-  std::vector<ScheduledQuestion> scheduled;
   if (schedule_ == nullptr) {
-    return scheduled;
+    return {};
   }
   Run run(schedule_.get());
-  int code = SQLITE_OK;
-  while ((code = run.step()) == SQLITE_ROW) {
-    std::optional<std::string> key = run.text(6, MAX_KEY_BYTES);
-    const std::optional<CardState> card = usable(run);
-    ignoredRows_ = ignoredRows_ || !key;
-    if (key && card) {
-      scheduled.push_back({std::move(*key), *card});
+  return rowsOf<ScheduledQuestion>(run, [](const Run& row) -> std::optional<ScheduledQuestion> {
+    std::optional<std::string> key = row.text(6, MAX_KEY_BYTES);
+    const std::optional<CardState> card = cardFromColumns(row, 0);
+    if (!key || !card) {
+      return std::nullopt;
     }
-  }
-  failedReading(code);
-  return scheduled;
+    return ScheduledQuestion{std::move(*key), *card};
+  });
 }
 
 std::vector<AnswerMark> SqliteProgressStore::answersSince(UtcMillis since) {
-  std::vector<AnswerMark> marks;
   if (answersSince_ == nullptr) {
-    return marks;
+    return {};
   }
   Run run(answersSince_.get());
   run.bind(1, std::int64_t{since});
-  int code = SQLITE_OK;
-  while ((code = run.step()) == SQLITE_ROW) {
-    std::optional<AnswerMark> mark = markFromColumns(run, 0);
-    ignoredRows_ = ignoredRows_ || !mark;
-    if (mark) {
-      marks.push_back(std::move(*mark));
-    }
-  }
-  failedReading(code);
-  return marks;
+  return rowsOf<AnswerMark>(run, [](const Run& row) { return markFromColumns(row, 0); });
 }
 
 std::vector<MissCount> SqliteProgressStore::missCounts() {
-  std::vector<MissCount> misses;
   if (missCounts_ == nullptr) {
-    return misses;
+    return {};
   }
   Run run(missCounts_.get());
-  int code = SQLITE_OK;
-  while ((code = run.step()) == SQLITE_ROW) {
-    std::optional<std::string> key = run.text(0, MAX_KEY_BYTES);
-    ignoredRows_ = ignoredRows_ || !key;
-    if (key) {
-      misses.push_back({std::move(*key), run.integer(1)});
+  return rowsOf<MissCount>(run, [](const Run& row) -> std::optional<MissCount> {
+    std::optional<std::string> key = row.text(0, MAX_KEY_BYTES);
+    if (!key) {
+      return std::nullopt;
     }
-  }
-  failedReading(code);
-  return misses;
+    return MissCount{std::move(*key), row.integer(1)};
+  });
 }
 
 bool SqliteProgressStore::record(const KeptAnswer& answer, const CardState& after) {
