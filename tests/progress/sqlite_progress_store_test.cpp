@@ -276,7 +276,8 @@ TEST(SqliteProgressStore, MigratesAnOlderVersionAndRebuildsTheScheduleFromItsAns
   EXPECT_EQ(store->card("aaaa"), a);
   EXPECT_EQ(store->card("bbbb"), scheduleAnswer(std::nullopt, Rating::again, JAN_2027 + DAY));
   EXPECT_EQ(store->answersSince(0).size(), 4U);
-  EXPECT_NE(store->problem(), "");  // the answer with a day's name for its time
+  // The answer with a day's name for its time.
+  EXPECT_EQ(store->problem(), "some values in " + path + " could not be used and were left out");
   Sql sql(path);
   EXPECT_EQ(sql.rows("PRAGMA user_version"), "2\n");
   EXPECT_EQ(sql.rows("SELECT count(*) FROM answers"), "5\n");
