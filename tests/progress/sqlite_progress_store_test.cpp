@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -451,6 +452,7 @@ TEST(SqliteProgressStore, FullDiskKeepsTheAnswersAlreadyKeptAndSaysSo) {
   if (!said) {
     GTEST_SKIP() << "this system gives a test no mount namespace of its own";
   }
+  ASSERT_TRUE(!said->empty() && std::isdigit(static_cast<unsigned char>(said->front()))) << *said;
   const std::size_t kept = std::stoul(*said);
   EXPECT_GE(kept, 1U);
   EXPECT_LT(kept, 50U);
