@@ -162,7 +162,10 @@ TEST(PlayerProgress, SaysAfterTheGameWhyProgressWasNotSavedOnce) {
     const ProgressAccess access = world.access();
     RunProgress progress(access, std::nullopt);
     ASSERT_NE(progress.store(), nullptr);
-    world.store.failRecording("some values in p.sqlite3 could not be used and were left out");
+    world.store.sayProblem("some values in p.sqlite3 could not be used and were left out");
+    progress.keeper()(question, {1, 1, true, 2});
+    ASSERT_EQ(world.store.answers().size(), 1U);
+    EXPECT_EQ(world.store.answers()[0].chosenOption, 1);
     EXPECT_EQ(progress.lastWord(), "some values in p.sqlite3 could not be used and were left out");
   }
   {

@@ -26,6 +26,9 @@ class MemoryProgressStore : public ProgressStore {
     failing_ = true;
     problem_ = reason;
   }
+  // Answers are still kept, but problem() gives the reason, as a store that left out rows it
+  // could not use.
+  void sayProblem(const std::string& reason) { problem_ = reason; }
   // Every answer kept, in the order they came.
   const std::vector<KeptAnswer>& answers() const { return answers_; }
 
