@@ -292,6 +292,7 @@ TEST(PlayerProgress, AReviewWithoutASeedTakesOneFromTheClockAsTheGameSeedsItself
   screen.console.seedRandom(static_cast<double>(screen.console.clockSeconds()));
   EXPECT_EQ(game.seed, screen.console.randomState());
   EXPECT_EQ(game.order.size(), 3U);
+  ASSERT_TRUE(game.review);
   EXPECT_EQ(game.review->fresh, 3);
 }
 
