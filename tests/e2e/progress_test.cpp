@@ -141,7 +141,7 @@ TEST(Progress, ADatabaseItCannotWriteIsLeftAsItWasAndOneLineSaysSoAfterTheGame) 
   struct Case {
     const char* name;
     std::function<void(const std::string& path)> spoil;
-    const char* why;
+    const char* why;              // what the line says after the database's path
     bool readOnlyFolder = false;  // mounted so, since a file's mode does not stop root
   };
   const std::vector<Case> cases = {
@@ -149,11 +149,12 @@ TEST(Progress, ADatabaseItCannotWriteIsLeftAsItWasAndOneLineSaysSoAfterTheGame) 
        [](const std::string& path) {
          std::filesystem::resize_file(path, 3000);  // cut inside its pages
        },
-       "kept.sqlite3 is"},
+       "is damaged"},
       {"newer", [](const std::string& path) { execute(path, "PRAGMA user_version = 99"); },
-       "was written by a newer version of the quiz"},
-      {"read-only", [](const std::string&) {}, "kept.sqlite3 is read-only", true},
+       "was written by a newer version of the quiz, so answers are not kept in it"},
+      {"read-only", [](const std::string&) {}, "is read-only", true},
   };
+  bool readOnlyTried = false;
   for (const Case& c : cases) {
     StateHome home;
     const std::string folder = home.folder.path("kept");
@@ -173,16 +174,20 @@ TEST(Progress, ADatabaseItCannotWriteIsLeftAsItWasAndOneLineSaysSoAfterTheGame) 
       errors = testing::inOwnMounts(
           [&] { return testing::mountReadOnly(folder) ? game() : "no read-only mount"; });
       if (!errors) {
-        continue;  // no user namespaces on this system
+        continue;
       }
+      readOnlyTried = true;
     } else {
       errors = game();
     }
-    EXPECT_TRUE(errors->starts_with("zephrolanic-quiz: progress was not saved: "))
-        << c.name << ": " << *errors;
-    EXPECT_NE(errors->find(c.why), std::string::npos) << c.name << ": " << *errors;
+    EXPECT_EQ(*errors, "zephrolanic-quiz: progress was not saved: " + database + " " + c.why + "\n")
+        << c.name;
     EXPECT_EQ(std::count(errors->begin(), errors->end(), '\n'), 1) << c.name;
     EXPECT_EQ(home.folder.read("kept/kept.sqlite3"), before) << c.name;
+  }
+  if (!readOnlyTried) {
+    GTEST_SKIP() << "the read-only case was not tried: this system gives a test no user "
+                    "namespace of its own";
   }
 }
 
