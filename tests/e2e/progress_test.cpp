@@ -78,16 +78,6 @@ Outcome playedInLines(const StateHome& home, int answers, std::vector<std::strin
   return runWithoutTerminal(arguments, input, nullptr, nullptr, home.environment());
 }
 
-// Answers the question on the screen with its first option and waits for the verdict.
-bool answerFirstOption(PtySession& quiz) {
-  quiz.send("a");
-  if (!quiz.waitFor([&] { return questionAwaitsAnswer(quiz); })) {
-    return false;
-  }
-  quiz.send("\r");
-  return quiz.waitFor([&] { return !quiz.rowText(17).empty() && !quiz.rowText(19).empty(); });
-}
-
 TEST(Progress, AGameInLinesKeepsEveryAnswerInThePrivateDefaultDatabase) {
   StateHome home;
   const Outcome outcome = playedInLines(home, 3);
@@ -111,8 +101,8 @@ TEST(Progress, AFullScreenGameKilledAfterTwoAnswersKeepsExactlyThoseTwo) {
   StateHome home;
   PtySession quiz(QUIZ_BINARY, home.environment(), {"--skip-opening"});
   ASSERT_TRUE(throughOpening(quiz, "n"));
-  ASSERT_TRUE(answerFirstOption(quiz));
-  ASSERT_TRUE(answerFirstOption(quiz));
+  ASSERT_TRUE(answerNextQuestion(quiz, "a"));
+  ASSERT_TRUE(answerNextQuestion(quiz, "a"));
   // The third question comes only after the gate's key, which is read once the second answer
   // is kept.
   quiz.send("a");
@@ -129,8 +119,8 @@ TEST(Progress, TwoGamesAtOnceBothKeepTheirAnswers) {
   ASSERT_TRUE(throughOpening(first, "n"));
   ASSERT_TRUE(throughOpening(second, "n"));
   for (int round = 0; round < 2; ++round) {
-    ASSERT_TRUE(answerFirstOption(first));
-    ASSERT_TRUE(answerFirstOption(second));
+    ASSERT_TRUE(answerNextQuestion(first, "a"));
+    ASSERT_TRUE(answerNextQuestion(second, "a"));
   }
   EXPECT_EQ(quitThroughTheScoreScreen(first), 0);
   EXPECT_EQ(quitThroughTheScoreScreen(second), 0);
@@ -196,7 +186,7 @@ TEST(Progress, TheLineComesBelowTheLastScreenOnceTheTerminalIsRestored) {
   const std::string database = home.folder.write("kept.sqlite3", std::string(4096, 'x'));
   PtySession quiz(QUIZ_BINARY, home.environment(), {"--skip-opening", "--progress", database});
   ASSERT_TRUE(throughOpening(quiz, "n"));
-  ASSERT_TRUE(answerFirstOption(quiz));
+  ASSERT_TRUE(answerNextQuestion(quiz, "a"));
   EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
   EXPECT_EQ(quiz.rowText(9), std::string(34, ' ') + "Your Score");
   // The score screen stays, and the line follows its last row, where the cursor stood when the
@@ -254,7 +244,7 @@ TEST(Progress, SqlitesLibraryIsLoadedAtTheFirstAnswerOnlyByAGameThatKeepsIt) {
   EXPECT_FALSE(mapsLibrary(keeping.pid(), "/libsqlite3.so"));
   // The next question comes only once the answer is kept.
   for (PtySession* quiz : {&keeping, &keepingNothing}) {
-    ASSERT_TRUE(answerFirstOption(*quiz));
+    ASSERT_TRUE(answerNextQuestion(*quiz, "a"));
     quiz->send("a");
     ASSERT_TRUE(quiz->waitFor([&] { return questionAwaitsAnswer(*quiz); }));
   }

@@ -89,4 +89,13 @@ bool questionAwaitsAnswer(const PtySession& quiz) {
   return highlightedOption(quiz) == 1 && quiz.rowText(17).empty() && quiz.rowText(19).empty();
 }
 
+bool answerNextQuestion(PtySession& quiz, std::string_view gateKey) {
+  quiz.send(gateKey);
+  if (!quiz.waitFor([&] { return questionAwaitsAnswer(quiz); })) {
+    return false;
+  }
+  quiz.send("\r");
+  return quiz.waitFor([&] { return !quiz.rowText(17).empty() && !quiz.rowText(19).empty(); });
+}
+
 }  // namespace zq::e2e

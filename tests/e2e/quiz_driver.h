@@ -34,4 +34,8 @@ int highlightedOption(const PtySession& quiz);
 // gone.
 bool questionAwaitsAnswer(const PtySession& quiz);
 
+// Passes the gate with the key, waits for the next question and answers it with the option the
+// bar stands on, waiting for its verdict and explanation. False if a screen did not come.
+bool answerNextQuestion(PtySession& quiz, std::string_view gateKey);
+
 }  // namespace zq::e2e

@@ -75,22 +75,13 @@ TEST_F(SoundDevice, CtrlCAndExitSignalsEndWithAStuckDeviceAndRestoreTheTerminal)
   }
 }
 
-// The next question after the verdict, answered; false if a screen did not come.
-bool answerTheNextQuestion(PtySession& quiz) {
-  quiz.send("n");
-  if (!quiz.waitFor([&] { return questionAwaitsAnswer(quiz); })) {
-    return false;
-  }
-  quiz.send("\r");
-  return quiz.waitFor([&] { return verdictShown(quiz); });
-}
-
 // One bell for each verdict's tone, as each verdict comes, and no more by the end.
 void expectABellForEachOfTwoVerdicts(const std::vector<std::string>& environment) {
   PtySession quiz(QUIZ_BINARY, environment);
   ASSERT_TRUE(answerTheFirstQuestion(quiz));
   EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 1; })) << quiz.bells();
-  ASSERT_TRUE(answerTheNextQuestion(quiz));
+  ASSERT_TRUE(answerNextQuestion(quiz, "n"));
+  EXPECT_TRUE(verdictShown(quiz)) << quiz.rowText(17);
   EXPECT_TRUE(quiz.waitFor([&] { return quiz.bells() == 2; })) << quiz.bells();
   EXPECT_EQ(quitThroughTheScoreScreen(quiz), 0);
   EXPECT_EQ(quiz.bells(), 2);
