@@ -70,11 +70,7 @@ ReviewChoiceTimes timeReviewChoice() {
   std::size_t asked = 0;
   for (int run = 0; run < RUNS; ++run) {
     const Clock::time_point start = Clock::now();
-    std::vector<std::string> keys;
-    keys.reserve(set.size());
-    for (const FileQuestion& question : set) {
-      keys.push_back(questionKeyOf(question));
-    }
+    const std::vector<std::string> keys = questionKeysOf(set);
     keysAlone.push_back(millisecondsSince(start));
     const ReviewRound round = chooseReviewRound(cardsOf(keys, schedule), NOW, std::nullopt, 1);
     whole.push_back(millisecondsSince(start));

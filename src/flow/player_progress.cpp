@@ -15,15 +15,6 @@ namespace zq {
 
 namespace {
 
-std::vector<std::string> keysOf(const QuestionSet& set) {
-  std::vector<std::string> keys;
-  keys.reserve(set.questions.size());
-  for (const FileQuestion& question : set.questions) {
-    keys.push_back(questionKeyOf(question));
-  }
-  return keys;
-}
-
 // Without a store every question is new.
 std::vector<std::optional<CardState>> cardsIn(ProgressStore* store,
                                               const std::vector<std::string>& keys) {
@@ -110,7 +101,7 @@ std::optional<std::string> RunProgress::lastWord() const {
 
 std::optional<std::string> makeReview(Game& game, ProgressStore* store, std::optional<int> limit,
                                       const ProgressAccess& access) {
-  const std::vector<std::string> keys = keysOf(game.set);
+  const std::vector<std::string> keys = questionKeysOf(game.set.questions);
   const std::uint32_t seed =
       game.seed ? *game.seed : seedFromTheClock(access.hundredthsSinceMidnight());
   ReviewRound round = chooseReviewRound(cardsIn(store, keys), access.now(), limit, seed);
@@ -125,7 +116,7 @@ std::optional<std::string> makeReview(Game& game, ProgressStore* store, std::opt
 
 std::string statisticsText(const QuestionSet& set, ProgressStore& store,
                            const ProgressAccess& access) {
-  const std::vector<std::string> keys = keysOf(set);
+  const std::vector<std::string> keys = questionKeysOf(set.questions);
   const std::vector<std::optional<CardState>> cards = cardsIn(&store, keys);
   const UtcMillis now = access.now();
   // A day more than the days counted: the first of them began before this time yesterday.

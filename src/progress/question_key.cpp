@@ -30,4 +30,13 @@ std::string questionKeyOf(const FileQuestion& question) {
   return key;
 }
 
+std::vector<std::string> questionKeysOf(std::span<const FileQuestion> questions) {
+  std::vector<std::string> keys;
+  keys.reserve(questions.size());
+  for (const FileQuestion& question : questions) {
+    keys.push_back(questionKeyOf(question));
+  }
+  return keys;
+}
+
 }  // namespace zq

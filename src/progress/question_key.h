@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "bank/question_set.h"
 
@@ -11,5 +13,8 @@ namespace zq {
 // the readers give them, so that the same question in two files shares one record and an
 // edited question starts afresh.
 std::string questionKeyOf(const FileQuestion& question);
+
+// The key of each question, in their order.
+std::vector<std::string> questionKeysOf(std::span<const FileQuestion> questions);
 
 }  // namespace zq
