@@ -33,8 +33,8 @@ void AnswerRecorder::keep(const FileQuestion& question, int chosen, bool right,
   answer.chosenOption = chosen;
   answer.right = right;
   answer.secondsTaken = secondsTaken;
-  const CardState after = scheduleAnswer(store_.card(answer.questionKey),
-                                         right ? Rating::good : Rating::again, answer.answeredAt);
+  const CardState after =
+      scheduleAnswer(store_.card(answer.questionKey), ratingOfAnswer(right), answer.answeredAt);
   if (!store_.record(answer, after)) {
     const std::string problem = store_.problem();
     failure_ = problem.empty() ? "the answer could not be kept" : problem;

@@ -109,7 +109,7 @@ int rebuildSchedule(sqlite3* db, bool& ignoredRows) {
       card.reset();
     }
     key = mark->questionKey;
-    card = scheduleAnswer(card, mark->right ? Rating::good : Rating::again, mark->answeredAt);
+    card = scheduleAnswer(card, ratingOfAnswer(mark->right), mark->answeredAt);
   }
   if (code != SQLITE_DONE) {
     return code;
