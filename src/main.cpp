@@ -85,14 +85,11 @@ zq::LocalTime localTimeOf(zq::UtcMillis time) {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
 }
 
-// Without a home there is no place of the player's own, as for a job run by the system: nothing
-// is kept there, and nothing needs saying.
+// Without a home there is no place of the player's own: nothing is kept, and nothing needs
+// saying.
 std::optional<zq::ProgressStoreOpening> openStore(const std::optional<std::string>& file) {
   if (file) {
     return zq::openProgressStore(*file);
-  }
-  if (!zq::defaultProgressPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))) {
-    return std::nullopt;
   }
   return zq::openDefaultProgressStore();
 }

@@ -50,13 +50,11 @@ std::optional<std::string> defaultProgressPath(const char* stateHome, const char
   return std::nullopt;
 }
 
-ProgressStoreOpening openDefaultProgressStore() {
+std::optional<ProgressStoreOpening> openDefaultProgressStore() {
   const std::optional<std::string> path =
       defaultProgressPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!path) {
-    return std::string(std::getenv("HOME") == nullptr
-                           ? "no place for the progress database: HOME is not set"
-                           : "no place for the progress database: HOME is not an absolute path");
+    return std::nullopt;
   }
   // Nothing is made for a store that could not be used.
   if (std::optional<std::string> problem = sqlite::loadLibrary()) {

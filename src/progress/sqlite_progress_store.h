@@ -20,7 +20,8 @@ ProgressStoreOpening openProgressStore(const std::string& path);
 // the variables' values are given.
 std::optional<std::string> defaultProgressPath(const char* stateHome, const char* home);
 
-// The store at the default place, its folder and the folders above made (0700) where missing.
-ProgressStoreOpening openDefaultProgressStore();
+// The store at the default place, its folder and the folders above made (0700) where missing;
+// nothing when there is no default place, as for a job the system runs without a home.
+std::optional<ProgressStoreOpening> openDefaultProgressStore();
 
 }  // namespace zq

@@ -199,17 +199,12 @@ class ScopedVariable {
   std::optional<std::string> before_;
 };
 
-TEST(ProgressPlace, WithoutAHomeNothingIsOpenedAndTheReasonIsGiven) {
+TEST(ProgressPlace, WithoutAHomeThereIsNoPlaceAndNothingIsOpened) {
   const ScopedVariable stateHome("XDG_STATE_HOME", nullptr);
   ScopedVariable home("HOME", nullptr);
-  const ProgressStoreOpening unset = openDefaultProgressStore();
+  EXPECT_FALSE(openDefaultProgressStore().has_value());
   home.set("relative/home");
-  const ProgressStoreOpening relative = openDefaultProgressStore();
-  ASSERT_TRUE(std::holds_alternative<std::string>(unset));
-  ASSERT_TRUE(std::holds_alternative<std::string>(relative));
-  EXPECT_EQ(std::get<std::string>(unset), "no place for the progress database: HOME is not set");
-  EXPECT_EQ(std::get<std::string>(relative),
-            "no place for the progress database: HOME is not an absolute path");
+  EXPECT_FALSE(openDefaultProgressStore().has_value());
 }
 
 mode_t modeOf(const std::string& path) {
@@ -224,7 +219,7 @@ TEST(SqliteProgressStore, IsMadeOnFirstUsePrivateAndOfTheSchemasVersion) {
   const ScopedVariable stateHome("XDG_STATE_HOME", (state + "/deeper").c_str());
   // Such a umask would leave the owner unable to write the file.
   const mode_t umaskBefore = umask(0377);
-  ProgressStoreOpening opening = openDefaultProgressStore();
+  ProgressStoreOpening opening = openDefaultProgressStore().value();
   umask(umaskBefore);
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ProgressStore>>(opening))
       << std::get<std::string>(opening);
