@@ -9,6 +9,8 @@ namespace zq {
 using UtcMillis = std::int64_t;
 
 inline constexpr UtcMillis MILLIS_PER_DAY = 86'400'000;
+// 9999-12-31 23:59:59.999 UTC: later times are none the quiz wrote.
+inline constexpr UtcMillis LAST_TIME = 253'402'300'799'999;
 
 // What the scheduler keeps of one question once it has been answered.
 struct CardState {

@@ -21,6 +21,9 @@ constexpr double DESIRED_RETENTION = 0.9;
 constexpr std::int64_t MAXIMUM_INTERVAL_DAYS = 36'500;
 constexpr double MINIMUM_STABILITY = 0.001;
 constexpr double MAXIMUM_STABILITY = 36'500;
+// About 2,700 years: read back, a greater stability is none of ours. No lifetime of answers comes
+// near it, with intervals of 100 years at most.
+constexpr double MOST_STABILITY_READ = 1e6;
 
 // Ratings' stabilities, intervals and the like, indexed by the rating less one.
 template <typename T>
@@ -156,6 +159,13 @@ CardState scheduleAnswer(const std::optional<CardState>& before, Rating rating, 
 double retrievability(const CardState& card, UtcMillis now) {
   const CardState known = usable(card);
   return forgettingCurve(wholeDaysBetween(known.lastReview, now), known.stability);
+}
+
+bool couldBeScheduled(const CardState& card) {
+  return card.stability > 0 && card.stability <= MOST_STABILITY_READ && card.difficulty >= 1 &&
+         card.difficulty <= 10 && card.reps >= 1 && card.lapses >= 0 && card.lapses <= card.reps &&
+         card.lastReview >= 0 && card.due >= card.lastReview && card.due <= LAST_TIME &&
+         card.due - card.lastReview <= MAXIMUM_INTERVAL_DAYS * MILLIS_PER_DAY;
 }
 
 }  // namespace zq

@@ -18,6 +18,10 @@ constexpr Rating ratingOfAnswer(bool right) {
 // for a question never answered). Pure: the time is given, never read.
 CardState scheduleAnswer(const std::optional<CardState>& before, Rating rating, UtcMillis now);
 
+// Whether a schedule read back holds values the scheduler could have given: a store leaves out
+// one written by anyone else with others.
+bool couldBeScheduled(const CardState& card);
+
 // The chance of remembering the answer at the time, 0 to 1.
 double retrievability(const CardState& card, UtcMillis now);
 

@@ -45,31 +45,22 @@ constexpr const char* VERSION_2 =
     " lapses INTEGER NOT NULL);"
     "PRAGMA user_version = 2;";
 
-// 9999-12-31 23:59:59.999 UTC: later times are none the quiz wrote.
-constexpr UtcMillis LAST_TIME = 253'402'300'799'999;
-constexpr UtcMillis MAX_INTERVAL = 36'500 * MILLIS_PER_DAY;
-// About 2,700 years: no lifetime of answers comes near it, with intervals of 100 years at most.
-constexpr double MAX_STABILITY = 1e6;
-
 bool isTime(const Run& run, int column) {
   return run.type(column) == SQLITE_INTEGER && run.integer(column) >= 0 &&
          run.integer(column) <= LAST_TIME;
 }
 
-std::optional<double> number(const Run& run, int column, double lowest, double highest) {
+std::optional<double> number(const Run& run, int column) {
   const int type = run.type(column);
   if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
     return std::nullopt;
   }
   const double value = run.real(column);
-  if (!std::isfinite(value) || value < lowest || value > highest) {
-    return std::nullopt;
-  }
-  return value;
+  return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-std::optional<int> count(const Run& run, int column, std::int64_t lowest) {
-  if (run.type(column) != SQLITE_INTEGER || run.integer(column) < lowest ||
+std::optional<int> count(const Run& run, int column) {
+  if (run.type(column) != SQLITE_INTEGER || run.integer(column) < 0 ||
       run.integer(column) > INT_MAX) {
     return std::nullopt;
   }
@@ -199,20 +190,17 @@ Run& bindCard(Run& run, const std::string& questionKey, const CardState& card) {
 }
 
 std::optional<CardState> cardFromColumns(const Run& run, int first) {
-  const std::optional<double> stability = number(run, first, 0, MAX_STABILITY);
-  const std::optional<double> difficulty = number(run, first + 1, 1, 10);
-  const std::optional<int> reps = count(run, first + 4, 1);
-  const std::optional<int> lapses = count(run, first + 5, 0);
-  if (!stability || *stability <= 0 || !difficulty || !isTime(run, first + 2) ||
-      !isTime(run, first + 3) || !reps || !lapses || *lapses > *reps) {
+  const std::optional<double> stability = number(run, first);
+  const std::optional<double> difficulty = number(run, first + 1);
+  const std::optional<int> reps = count(run, first + 4);
+  const std::optional<int> lapses = count(run, first + 5);
+  if (!stability || !difficulty || !isTime(run, first + 2) || !isTime(run, first + 3) || !reps ||
+      !lapses) {
     return std::nullopt;
   }
-  CardState card{*stability, *difficulty, run.integer(first + 2), run.integer(first + 3),
-                 *reps,      *lapses};
-  if (card.due < card.lastReview || card.due - card.lastReview > MAX_INTERVAL) {
-    return std::nullopt;
-  }
-  return card;
+  const CardState card{*stability, *difficulty, run.integer(first + 2), run.integer(first + 3),
+                       *reps,      *lapses};
+  return couldBeScheduled(card) ? std::optional(card) : std::nullopt;
 }
 
 std::optional<AnswerMark> markFromColumns(const Run& run, int first) {
