@@ -6,9 +6,13 @@
 #include <array>
 #include <cstddef>
 
+#include "progress/fsrs_scheduler.h"
+
 namespace {
 
 constexpr int REFUSED = -1;
+constexpr std::string_view LEFT_OUT =
+    "records in the browser's storage that the quiz cannot use were left out";
 // A schedule's numbers in the page's order (progress_store.js's CARD_FIELDS).
 constexpr std::size_t CARD_NUMBERS = 6;
 using CardNumbers = std::array<double, CARD_NUMBERS>;
@@ -59,7 +63,8 @@ EM_JS(void, zq_store_problem_copy, (char* to), { HEAPU8.set(window.zqProgressSto
 EM_JS(int, zq_store_ignored_any, (), { return window.zqProgressStore.ignoredAny() ? 1 : 0; });
 EM_JS(void, zq_store_not_kept, (const char* why, int size),
       { window.zqPage.answersNotKept(HEAPU8.slice(why, why + size)); });
-EM_JS(void, zq_store_left_out, (), { window.zqPage.recordsLeftOut(); });
+EM_JS(void, zq_store_left_out, (const char* what, int size),
+      { window.zqPage.recordsLeftOut(HEAPU8.slice(what, what + size)); });
 // clang-format on
 
 namespace {
@@ -109,11 +114,28 @@ int textSize(const std::string& text) {
 
 namespace zq {
 
+void IndexedDbProgressStore::leaveOut() {
+  if (!leftOut_) {
+    leftOut_ = true;
+    zq_store_left_out(LEFT_OUT.data(), static_cast<int>(LEFT_OUT.size()));
+  }
+}
+
+// A schedule the scheduler could not have given is left out, as the page leaves out a record of
+// the wrong types.
+std::optional<CardState> IndexedDbProgressStore::usableCard(int at) {
+  const CardState card = cardOf(rowNumbers<CARD_NUMBERS>(at));
+  if (!couldBeScheduled(card)) {
+    leaveOut();
+    return std::nullopt;
+  }
+  return card;
+}
+
 std::optional<int> IndexedDbProgressStore::rowsOf(int answer) {
   if (answer != REFUSED) {
-    if (!toldLeftOut_ && zq_store_ignored_any() != 0) {
-      toldLeftOut_ = true;
-      zq_store_left_out();
+    if (zq_store_ignored_any() != 0) {
+      leaveOut();
     }
     return answer;
   }
@@ -129,7 +151,7 @@ std::optional<CardState> IndexedDbProgressStore::card(const std::string& questio
   if (!rows || *rows == 0) {
     return std::nullopt;
   }
-  return cardOf(rowNumbers<CARD_NUMBERS>(0));
+  return usableCard(0);
 }
 
 std::vector<ScheduledQuestion> IndexedDbProgressStore::schedule() {
@@ -137,7 +159,9 @@ std::vector<ScheduledQuestion> IndexedDbProgressStore::schedule() {
   const int rows = rowsOf(zq_store_schedule()).value_or(0);
   cards.reserve(static_cast<std::size_t>(rows));
   for (int at = 0; at < rows; ++at) {
-    cards.push_back({.questionKey = rowKey(at), .card = cardOf(rowNumbers<CARD_NUMBERS>(at))});
+    if (const std::optional<CardState> card = usableCard(at)) {
+      cards.push_back({.questionKey = rowKey(at), .card = *card});
+    }
   }
   return cards;
 }
@@ -186,9 +210,8 @@ std::vector<MissCount> IndexedDbProgressStore::missCounts() {
 
 std::string IndexedDbProgressStore::problem() const {
   std::string why = notKept_;
-  if (zq_store_ignored_any() != 0) {
-    why += std::string(why.empty() ? "" : "; ") +
-           "records in the browser's storage that the quiz cannot use were left out";
+  if (leftOut_) {
+    why += std::string(why.empty() ? "" : "; ") + std::string(LEFT_OUT);
   }
   return why;
 }

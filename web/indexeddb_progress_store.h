@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progress/progress_store.h"
@@ -25,9 +26,12 @@ class IndexedDbProgressStore final : public ProgressStore {
  private:
   // The rows an answer handed back, or nothing when the browser refused.
   std::optional<int> rowsOf(int answer);
+  std::optional<CardState> usableCard(int at);
+  // Notes that a record was left out, and tells the page the first time.
+  void leaveOut();
 
   std::string notKept_;
-  bool toldLeftOut_ = false;  // the page has said that records were left out
+  bool leftOut_ = false;
 };
 
 }  // namespace zq

@@ -8,7 +8,6 @@
   const errors = document.getElementById("errors");
   const muteButton = document.getElementById("mute");
   const kept = document.getElementById("kept");
-  let answersLost = false;
   const rows = [];
   const text = new Array(ROWS).fill("");
   for (let row = 0; row < ROWS; ++row) {
@@ -564,17 +563,15 @@
         flash();
       }
     },
-    // Said once, however many answers are then lost: the game plays on without them. It takes
-    // the place of the note on records left out, which matters less.
+    // The program says each once. That answers are not being kept takes the place of the note on
+    // records left out, which matters less.
     answersNotKept(bytes) {
-      if (answersLost) return;
-      answersLost = true;
       kept.textContent = "Answers are not being kept in this browser: " + new TextDecoder().decode(bytes) + ".";
     },
-    // Said once, the first time a read leaves something out.
-    recordsLeftOut() {
+    recordsLeftOut(bytes) {
       if (kept.textContent !== "") return;
-      kept.textContent = "Records in this browser's storage that the quiz cannot use were left out.";
+      const what = new TextDecoder().decode(bytes);
+      kept.textContent = what[0].toUpperCase() + what.slice(1) + ".";
     },
     finished() {
       over = true;

@@ -59,7 +59,8 @@
     return opened;
   }
 
-  // The last call's rows for the program to copy, each a question's key and numbers; and why
+  // The last call's rows for the program to copy, each a question's key (as UTF-8, encoded once
+  // though the program asks for its size and then its bytes) and numbers; and why
   // the last call that failed did.
   let rows = [];
   let problem = "";
@@ -79,7 +80,7 @@
   const usableCard = (record) => usable(record, (card) =>
     isNumber(card.stability) && isNumber(card.difficulty) && isTime(card.due) && isTime(card.last_review) &&
     isCount(card.reps) && isCount(card.lapses));
-  const cardRow = (card) => [card.question_key, CARD_FIELDS.map((field) => card[field])];
+  const cardRow = (card) => [encoder.encode(card.question_key), CARD_FIELDS.map((field) => card[field])];
 
   async function call(work) {
     rows = [];
@@ -108,7 +109,7 @@
       const range = IDBKeyRange.lowerBound(since);
       const answers = await settled(readOnly(db, ANSWERS).index("answered_at").getAll(range));
       rows = answers.filter((mark) => usable(mark, () => isTime(mark.answered_at) && typeof mark.right === "boolean"))
-        .map((mark) => [mark.question_key, [mark.answered_at, mark.right ? 1 : 0]]);
+        .map((mark) => [encoder.encode(mark.question_key), [mark.answered_at, mark.right ? 1 : 0]]);
       return rows.length;
     }),
     missCounts: () => call(async (db) => {
@@ -118,7 +119,7 @@
           misses.set(mark.question_key, (misses.get(mark.question_key) ?? 0) + 1);
         }
       }
-      rows = [...misses].map(([key, count]) => [key, [count]]);
+      rows = [...misses].map(([key, count]) => [encoder.encode(key), [count]]);
       return rows.length;
     }),
     // The answer, its question and the question's schedule after it, in one transaction.
@@ -139,7 +140,7 @@
       return 1;
     }),
     cardFields: CARD_FIELDS,
-    rowKey: (at) => encoder.encode(rows[at][0]),
+    rowKey: (at) => rows[at][0],
     rowNumbers: (at) => rows[at][1],
     problem: () => encoder.encode(problem),
     ignoredAny: () => ignoredAny,

@@ -54,14 +54,17 @@ test("each answer is kept with its question and its schedule, read back after a 
     schedule: [card("A", 1), card("B", 1)],
   });
 
-  // Written by someone else: a schedule with a word for a number, one due beyond any time, an
-  // answer keyed by a number and timed by a word (which IndexedDB sorts after every time).
+  // Written by someone else: a schedule with a word for a number, one due beyond any time, one
+  // of the right types that the scheduler could not have given, an answer keyed by a number and
+  // timed by a word (which IndexedDB sorts after every time).
   await page.evaluate(async () => {
     const db = await new Promise((resolve) => { indexedDB.open("zephrolanic-quiz").onsuccess = (event) => resolve(event.target.result); });
     const transaction = db.transaction(["schedule", "answers"], "readwrite");
     transaction.objectStore("schedule").put({ question_key: "D", stability: "high", difficulty: 5, due: 0,
                                               last_review: 0, reps: 1, lapses: 0 });
     transaction.objectStore("schedule").put({ question_key: "E", stability: 1, difficulty: 5, due: 1e300,
+                                              last_review: 0, reps: 1, lapses: 0 });
+    transaction.objectStore("schedule").put({ question_key: "F", stability: 1, difficulty: 42, due: 0,
                                               last_review: 0, reps: 1, lapses: 0 });
     transaction.objectStore("answers").add({ question_key: 7, answered_at: "soon", right: "yes" });
     await new Promise((resolve) => { transaction.oncomplete = resolve; });
@@ -77,9 +80,9 @@ test("each answer is kept with its question and its schedule, read back after a 
   assert.deepEqual(kept.answers.filter((mark) => typeof mark.question_key === "string"),
                    [answer(1, "A", 1000, false), answer(2, "B", 2000, true),
                     answer(4, "A", 3000, false), answer(5, "B", 4000, true)]);
-  assert.deepEqual(kept.schedule.filter((row) => !["D", "E"].includes(row.question_key)), [card("A", 2), card("B", 2)]);
+  assert.deepEqual(kept.schedule.filter((row) => !["D", "E", "F"].includes(row.question_key)), [card("A", 2), card("B", 2)]);
   // Said once above the screen, though every read after the reload left something out.
-  assert.equal(await page.textContent("#kept"), "Records in this browser's storage that the quiz cannot use were left out.");
+  assert.equal(await page.textContent("#kept"), "Records in the browser's storage that the quiz cannot use were left out.");
   assert.equal(await page.evaluate(() => window.zqStorageNotes), 1);
   assert.deepEqual(page.problems, []);
   await page.context().close();
