@@ -22,6 +22,7 @@
 #include "progress_recording.h"
 #include "review_choice.h"
 #include "support/scratch_folder.h"
+#include "timing.h"
 
 namespace zq::bench {
 namespace {
@@ -30,7 +31,6 @@ using e2e::PtySession;
 using e2e::ShownCell;
 using std::chrono::duration;
 using std::chrono::milliseconds;
-using Clock = std::chrono::steady_clock;
 
 const std::vector<std::string> QUIZ_ENVIRONMENT = {"TERM=xterm-256color", "LANG=C.UTF-8",
                                                    "ALSA_CONFIG_PATH=/nonexistent"};
@@ -156,16 +156,6 @@ double roundTripMilliseconds(PtySession& session, std::string_view key) {
   return duration<double, std::milli>(last - sent).count();
 }
 
-struct Percentiles {
-  double median;
-  double p99;
-};
-
-Percentiles percentiles(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return {values[values.size() / 2], values[values.size() * 99 / 100]};
-}
-
 void toNextQuestion(PtySession& quiz) {
   quiz.send("n");
   quiz.waitFor([&] { return e2e::questionAwaitsAnswer(quiz); });
@@ -199,7 +189,7 @@ double medianStartUp(const std::string& program, const std::vector<std::string>&
   for (int i = 0; i < 7; ++i) {
     runs.push_back(firstOutputMilliseconds(program, env, arguments));
   }
-  return percentiles(runs).median;
+  return percentile(runs, 0.5);
 }
 
 std::string kilobytes(long kb) {
@@ -488,13 +478,15 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
     for (int i = 0; i < 500; ++i) {
       echoTrips.push_back(roundTripMilliseconds(echo, "a"));
     }
-    const Percentiles q = percentiles(quizTrips);
-    const Percentiles e = percentiles(echoTrips);
-    rows.push_back({"key to screen, median of 500 selector keys", format("%.3f ms", q.median),
-                    format("%.3f ms (echo of one byte)", e.median), ratio(q.median, e.median),
+    const double quizMedian = percentile(quizTrips, 0.5);
+    const double echoMedian = percentile(echoTrips, 0.5);
+    const double quizP99 = percentile(quizTrips, 0.99);
+    const double echoP99 = percentile(echoTrips, 0.99);
+    rows.push_back({"key to screen, median of 500 selector keys", format("%.3f ms", quizMedian),
+                    format("%.3f ms (echo of one byte)", echoMedian), ratio(quizMedian, echoMedian),
                     "within 2x"});
-    rows.push_back({"key to screen, 99th percentile", format("%.3f ms", q.p99),
-                    format("%.3f ms", e.p99), ratio(q.p99, e.p99), "within 2x"});
+    rows.push_back({"key to screen, 99th percentile", format("%.3f ms", quizP99),
+                    format("%.3f ms", echoP99), ratio(quizP99, echoP99), "within 2x"});
     quiz.sendSignal(SIGTERM);
     quiz.waitForExit();
     echo.send("\x04");
@@ -519,9 +511,9 @@ int run(const std::string& quizPath, const std::string& echoPath, const std::str
                   format("%.2f ms", startUpWithout), format("%.2f ms", clearStartUp),
                   ratio(startUpWithout, clearStartUp), "within 2x"});
   progress("a whole game");
+  // The game's database is made by the game itself, not left by a start-up above.
   std::filesystem::remove_all(state);
   const rusage used = playWholeGame(quizPath, keeping, {});
-  std::filesystem::remove_all(state);
   const rusage usedWithout = playWholeGame(quizPath, QUIZ_ENVIRONMENT, {"--no-progress"});
   PtySession clear("/usr/bin/clear", {"TERM=xterm-256color"});
   clear.waitForExit();

@@ -12,11 +12,10 @@
 
 #include "progress/sqlite_handles.h"
 #include "progress/sqlite_progress_store.h"
+#include "timing.h"
 
 namespace zq::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int QUESTIONS = 100'000;
 constexpr UtcMillis START = 1'798'761'600'000;  // 2027-01-01 UTC
@@ -27,13 +26,12 @@ std::string keyOf(int question) {
   return key.data();
 }
 
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+// A figure of a database that is not what it claims would be false: the run stops instead.
+void must(bool done, const char* what) {
+  if (!done) {
+    std::fprintf(stderr, "bench: could not %s\n", what);
+    std::exit(1);
+  }
 }
 
 std::unique_ptr<ProgressStore> open(const std::string& path) {
@@ -49,8 +47,9 @@ std::unique_ptr<ProgressStore> open(const std::string& path) {
 void fill(const std::string& path) {
   open(path).reset();
   sqlite3* handle = nullptr;
-  sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+  const int opened = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
   const sqlite::Connection db(handle);
+  must(opened == SQLITE_OK, "open the database to fill it");
   int code = SQLITE_OK;
   const sqlite::Statement question = sqlite::prepare(
       db.get(),
@@ -61,19 +60,23 @@ void fill(const std::string& path) {
       sqlite::prepare(db.get(), "INSERT INTO answers VALUES (?1, ?2, 2, ?3, 4.5)", code);
   const sqlite::Statement card =
       sqlite::prepare(db.get(), "INSERT INTO schedule VALUES (?1, 12.5, 5.25, ?2, ?2, 8, 1)", code);
-  sqlite::execute(db.get(), "BEGIN");
+  must(question != nullptr && answer != nullptr && card != nullptr, "prepare the fill");
+  must(sqlite::execute(db.get(), "BEGIN") == SQLITE_OK, "begin the fill");
   for (int i = 0; i < QUESTIONS; ++i) {
-    sqlite::Run(question.get()).bind(1, keyOf(i)).step();
-    sqlite::Run(card.get()).bind(1, keyOf(i)).bind(2, std::int64_t{START}).step();
+    must(sqlite::Run(question.get()).bind(1, keyOf(i)).step() == SQLITE_DONE, "add a question");
+    must(sqlite::Run(card.get()).bind(1, keyOf(i)).bind(2, std::int64_t{START}).step() ==
+             SQLITE_DONE,
+         "add a schedule");
   }
   for (int i = 0; i < ANSWERS_KEPT; ++i) {
-    sqlite::Run(answer.get())
-        .bind(1, keyOf(i % QUESTIONS))
-        .bind(2, std::int64_t{START - (ANSWERS_KEPT - i) * std::int64_t{60'000}})
-        .bind(3, std::int64_t{i % 3 == 0 ? 0 : 1})
-        .step();
+    must(sqlite::Run(answer.get())
+                 .bind(1, keyOf(i % QUESTIONS))
+                 .bind(2, std::int64_t{START - (ANSWERS_KEPT - i) * std::int64_t{60'000}})
+                 .bind(3, std::int64_t{i % 3 == 0 ? 0 : 1})
+                 .step() == SQLITE_DONE,
+         "add an answer");
   }
-  sqlite::execute(db.get(), "COMMIT");
+  must(sqlite::execute(db.get(), "COMMIT") == SQLITE_OK, "commit the fill");
 }
 
 }  // namespace
@@ -111,12 +114,12 @@ RecordingFigures measureRecording(const std::string& folder) {
     const KeptAnswer kept{key, "A question?", {"One", "Two", "Three"}, 2, now, 1, false, 3.5};
     const CardState after{1.5, 6.5, now + MILLIS_PER_DAY, now, 9, 2};
     const Clock::time_point start = Clock::now();
-    store->record(kept, after);
+    const bool recorded = store->record(kept, after);
     records.push_back(millisecondsSince(start));
+    must(recorded, "record an answer");
   }
   figures.medianMs = percentile(records, 0.5);
   figures.p99Ms = percentile(records, 0.99);
-  std::filesystem::remove_all(folder);
   return figures;
 }
 

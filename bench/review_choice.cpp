@@ -9,11 +9,10 @@
 #include "bank/question_set.h"
 #include "progress/question_key.h"
 #include "progress/review_round.h"
+#include "timing.h"
 
 namespace zq::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int QUESTIONS = 100'000;
 constexpr int RUNS = 7;
@@ -51,15 +50,6 @@ std::vector<ScheduledQuestion> scheduleOf(const std::vector<FileQuestion>& set) 
   return schedule;
 }
 
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 ReviewChoiceTimes timeReviewChoice() {
@@ -76,7 +66,7 @@ ReviewChoiceTimes timeReviewChoice() {
     whole.push_back(millisecondsSince(start));
     asked = round.questions.size();
   }
-  return {median(whole), median(keysAlone), asked};
+  return {percentile(whole, 0.5), percentile(keysAlone, 0.5), asked};
 }
 
 }  // namespace zq::bench
